@@ -1,0 +1,46 @@
+# A target is a folder: it is built from every source below the CMakeLists.txt that declares it.
+
+function(burraco_folder_sources result folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Adds those of the named sub-folders that declare a target.
+function(burraco_add_folders)
+    foreach(folder IN LISTS ARGN)
+        file(GLOB declaration CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
+        if(declaration)
+            add_subdirectory(${folder})
+        endif()
+    endforeach()
+endfunction()
+
+# burraco_module(Name [PUBLIC libraries...] [PRIVATE libraries...] [EXCLUDE regex])
+# A static library whose headers are included from the parent folder, as "Name/Header.h".
+function(burraco_module name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "EXCLUDE" "PUBLIC;PRIVATE")
+    burraco_folder_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+    if(ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX ${ARG_EXCLUDE})
+    endif()
+    add_library(${name} STATIC ${sources})
+    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR PARENT_PATH includeRoot)
+    target_include_directories(${name} PUBLIC ${includeRoot})
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE} BurracoOptions BurracoSanitizers)
+endfunction()
+
+# burraco_program(name libraries...)
+function(burraco_program name)
+    burraco_folder_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARGN} BurracoOptions BurracoSanitizers)
+endfunction()
+
+# burraco_tests(Module libraries...)
+# The program ModuleTests. Each of its cases runs in a process of its own, so none sees another's global state.
+function(burraco_tests module)
+    burraco_program(${module}Tests ${ARGN} GTest::gmock)
+    target_include_directories(${module}Tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    gtest_discover_tests(${module}Tests TEST_PREFIX ${module}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         NO_PRETTY_VALUES)
+endfunction()
