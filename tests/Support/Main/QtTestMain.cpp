@@ -1,0 +1,36 @@
+#include "Platform/FrameLoop.h"
+#include "Platform/Log.h"
+
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+/// Gives every test a fresh frame loop whose clock it sets: `FrameLoop::Current().Advance(seconds)`.
+class FreshFrameLoop : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { loop_.emplace(burraco::FrameLoop::Clock::Manual); }
+    void OnTestEnd(const testing::TestInfo&) override { loop_.reset(); }
+
+    std::optional<burraco::FrameLoop> loop_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace burraco;
+    testing::InitGoogleTest(&argc, argv);
+    // Only the tests that draw need a display.
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    if (qEnvironmentVariableIsEmpty("BURRACO_TEST_LOG")) {
+        Log::Redirect([](Log::Level level, std::string_view line) {
+            if (level != Log::Level::Info) fmt::print(stderr, "{}\n", line);
+        });
+    }
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshFrameLoop);
+    return RUN_ALL_TESTS();
+}
