@@ -24,6 +24,12 @@ public:
     using ArgumentError::ArgumentError;
 };
 
+/// A text is not JSON, or not the document it was read as.
+class SerializationError : public ArgumentError {
+public:
+    using ArgumentError::ArgumentError;
+};
+
 /// The operation is not possible in the object's present state.
 class InvalidOperationError : public std::logic_error {
 public:

@@ -1,0 +1,47 @@
+#pragma once
+
+/// Decodes raw card ids without checking them.
+///
+/// Two packs of 54 give the ids 0..107. Within a pack, 0..51 are the thirteen ranks of each suit in turn, Ace first,
+/// and 52 and 53 are jokers.
+namespace burraco::CardCodes {
+
+inline constexpr int PackSize = 54;
+inline constexpr int DeckSize = 2 * PackSize;
+inline constexpr int SuitCount = 4;
+inline constexpr int RankCount = 13;
+
+constexpr bool IsValid(int id) {
+    return id >= 0 && id < DeckSize;
+}
+
+constexpr bool IsJoker(int id) {
+    return id % PackSize >= SuitCount * RankCount;
+}
+
+/// 0..3, and 4 for a joker.
+constexpr int Suit(int id) {
+    return id % PackSize / RankCount;
+}
+
+/// Ace 1 .. King 13, and 0 for a joker.
+constexpr int Rank(int id) {
+    return IsJoker(id) ? 0 : id % PackSize % RankCount + 1;
+}
+
+/// A joker or a Two.
+constexpr bool IsWild(int id) {
+    return IsJoker(id) || Rank(id) == 2;
+}
+
+/// The card's value under the Italian rules.
+constexpr int Points(int id) {
+    constexpr int ByRank[] = {30, 15, 20, 5, 5, 5, 5, 5, 10, 10, 10, 10, 10, 10};
+    return ByRank[Rank(id)];
+}
+
+constexpr int NaturalId(int pack, int suit, int rank) {
+    return pack * PackSize + suit * RankCount + rank - 1;
+}
+
+} // namespace burraco::CardCodes
