@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace burraco::artwork {
+
+struct Picture {
+    QString name;
+    std::function<QImage()> draw;
+};
+
+/// The pictures of one resource folder.
+struct Folder {
+    /// Relative to the artwork's root.
+    QString path;
+    std::vector<Picture> pictures;
+    /// The deck that the folder's pack marker names; empty when it gets no marker.
+    QString markedDeck;
+};
+
+/// Everything that the app ships.
+std::vector<Folder> Catalogue();
+
+} // namespace burraco::artwork
