@@ -10,6 +10,8 @@ inline constexpr int PackSize = 54;
 inline constexpr int DeckSize = 2 * PackSize;
 inline constexpr int SuitCount = 4;
 inline constexpr int RankCount = 13;
+/// The rank that an Ace stands for above the King.
+inline constexpr int HighAce = RankCount + 1;
 
 constexpr bool IsValid(int id) {
     return id >= 0 && id < DeckSize;
@@ -32,6 +34,11 @@ constexpr int Rank(int id) {
 /// A joker or a Two.
 constexpr bool IsWild(int id) {
     return IsJoker(id) || Rank(id) == 2;
+}
+
+/// Whether the card is the natural one for a rank 1..14 of a run in that suit.
+constexpr bool FitsRun(int id, int suit, int rank) {
+    return !IsJoker(id) && Suit(id) == suit && Rank(id) == (rank == HighAce ? 1 : rank);
 }
 
 /// The card's value under the Italian rules.

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -27,6 +28,15 @@ public:
         for (int card : cards) set.Add(card);
         return set;
     }
+    /// For ids from outside: absent unless each is valid and none repeats.
+    static constexpr std::optional<CardSet> OfDistinct(std::span<const int> cards) {
+        CardSet set;
+        for (int card : cards) {
+            if (!CardCodes::IsValid(card) || set.Contains(card)) return std::nullopt;
+            set.Add(card);
+        }
+        return set;
+    }
     static constexpr CardSet All() { return InBothPacks((std::uint64_t{1} << CardCodes::PackSize) - 1); }
     static constexpr CardSet OfSuit(int suit) {
         return InBothPacks(std::uint64_t{0x1FFF} << (suit * CardCodes::RankCount));
@@ -37,6 +47,10 @@ public:
     static constexpr CardSet Wilds() { return Jokers() | OfRank(2); }
     /// The cards that show a face 0..52.
     static constexpr CardSet OfFace(int face) { return face == 52 ? Jokers() : InBothPacks(std::uint64_t{1} << face); }
+    /// The two natural cards for a rank 1..14 of a run in that suit.
+    static constexpr CardSet OfRunPlace(int suit, int rank) {
+        return OfFace(CardCodes::NaturalId(0, suit, rank == CardCodes::HighAce ? 1 : rank));
+    }
 
     constexpr bool Empty() const { return (first_ | second_) == 0; }
     constexpr int Count() const { return std::popcount(first_) + std::popcount(second_); }
@@ -49,6 +63,11 @@ public:
     /// Bit r - 1 tells whether the set holds the suit's rank r from either pack.
     constexpr unsigned RanksOfSuit(int suit) const {
         return static_cast<unsigned>((first_ | second_) >> (suit * CardCodes::RankCount)) & 0x1FFF;
+    }
+    /// As `RanksOfSuit`, with an Ace at rank 14 too.
+    constexpr unsigned RunRanksOfSuit(int suit) const {
+        const unsigned ranks = RanksOfSuit(suit);
+        return ranks | (ranks & 1) << CardCodes::RankCount;
     }
 
     constexpr void Add(int card) { *this |= Single(card); }

@@ -1,0 +1,120 @@
+#include "GameCore/Brazil/BrazilShapes.h"
+
+#include <bit>
+
+namespace burraco {
+namespace {
+
+constexpr unsigned RankBit(int rank) {
+    return 1U << (rank - 1);
+}
+
+constexpr bool SeveralBits(unsigned bits) {
+    return (bits & (bits - 1)) != 0;
+}
+
+/// The cards that the mask's bits select, counting from the lowest id.
+CardSet Subset(CardSet cards, unsigned mask) {
+    CardSet subset;
+    for (int card : cards) {
+        if (mask & 1) subset.Add(card);
+        mask >>= 1;
+    }
+    return subset;
+}
+
+} // namespace
+
+BrazilShapes::BrazilShapes(int team, CardSet hand, CardSet required, const Visitor& visit)
+    : team_(team), hand_(hand), pool_(hand), required_(required), visit_(visit) {}
+
+void BrazilShapes::Openings(const BrazilProfile& profile, CardSet hand, int team, CardSet required,
+                            const Visitor& visit) {
+    BrazilShapes shapes(team, hand, required, visit);
+    for (int suit = 0; suit < CardCodes::SuitCount; ++suit) shapes.Runs(suit);
+    if (!profile.AllowsSets()) return;
+    for (int rank = 1; rank <= CardCodes::RankCount; ++rank) {
+        if (rank != 2) shapes.Sets(rank);
+    }
+}
+
+void BrazilShapes::Extensions(const BrazilMeld& before, CardSet hand, CardSet required, const Visitor& visit) {
+    BrazilShapes shapes(before.Team(), hand, required, visit);
+    shapes.KeepCardsOf(before);
+    if (before.Kind() == BrazilMeldKind::Run)
+        shapes.Runs(before.Suit());
+    else
+        shapes.Sets(before.RankAt(0));
+}
+
+void BrazilShapes::KeepCardsOf(const BrazilMeld& before) {
+    before_ = &before;
+    minimumLength_ = before.Size() + 1;
+    pool_ |= before.Cards();
+    required_ |= before.Cards();
+    for (int position = 0; position < before.Size(); ++position) {
+        if (position != before.WildPosition()) fixedRanks_ |= RankBit(before.RankAt(position));
+    }
+}
+
+void BrazilShapes::Runs(int suit) {
+    if (!(CardSet::OfSuit(suit) | CardSet::Wilds()).ContainsAll(required_)) return;
+
+    const unsigned held = pool_.RunRanksOfSuit(suit);
+    const bool hasWild = !(pool_ & CardSet::Wilds()).Empty();
+    for (int start = 1; start + minimumLength_ - 1 <= CardCodes::HighAce; ++start) {
+        for (int length = minimumLength_; start + length - 1 <= CardCodes::HighAce; ++length) {
+            const unsigned span = RankBit(start + length) - RankBit(start);
+            const unsigned gaps = span & ~held;
+            if (hasWild ? SeveralBits(gaps) : gaps != 0) break;
+            if ((fixedRanks_ & ~span) == 0) FillRun(BrazilMeld(team_, suit, start), {}, length);
+        }
+    }
+}
+
+void BrazilShapes::FillRun(const BrazilMeld& run, CardSet used, int length) const {
+    if (run.Size() == length) {
+        if (used.ContainsAll(required_)) visit_(run, used & hand_);
+        return;
+    }
+
+    const int rank = run.RankAt(run.Size());
+    const bool fixed = (fixedRanks_ & RankBit(rank)) != 0;
+    const CardSet naturals = fixed ? CardSet::Single(before_->Layout()[rank - before_->RankAt(0)])
+                                   : pool_ & CardSet::OfRunPlace(run.Suit(), rank);
+    for (int card : naturals - used) {
+        BrazilMeld longer = run;
+        longer.PushNatural(card);
+        FillRun(longer, used | CardSet::Single(card), length);
+    }
+    if (fixed || !run.IsClean()) return;
+    for (int card : (pool_ & CardSet::Wilds()) - naturals - used) {
+        BrazilMeld longer = run;
+        longer.PushWild(card);
+        FillRun(longer, used | CardSet::Single(card), length);
+    }
+}
+
+void BrazilShapes::Sets(int rank) const {
+    const CardSet ofRank = pool_ & CardSet::OfRank(rank);
+    const CardSet wilds = pool_ & CardSet::Wilds();
+    if (ofRank.Count() < 2 || !(ofRank | wilds).ContainsAll(required_)) return;
+
+    const CardSet optional = ofRank - required_;
+    for (unsigned mask = 0, end = 1U << optional.Count(); mask < end; ++mask) {
+        const CardSet naturals = (ofRank & required_) | Subset(optional, mask);
+        ReportSet(rank, naturals, {});
+        for (int wild : wilds) ReportSet(rank, naturals, CardSet::Single(wild));
+    }
+}
+
+void BrazilShapes::ReportSet(int rank, CardSet naturals, CardSet wild) const {
+    const CardSet cards = naturals | wild;
+    if (!cards.ContainsAll(required_) || cards.Count() < minimumLength_) return;
+
+    BrazilMeld set(team_, -1, rank);
+    for (int card : cards) wild.Contains(card) ? set.PushWild(card) : set.PushNatural(card);
+    visit_(set, cards & hand_);
+}
+
+} // namespace burraco

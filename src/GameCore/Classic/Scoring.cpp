@@ -1,0 +1,49 @@
+#include "GameCore/Classic/Scoring.h"
+
+#include "GameCore/CardCodes.h"
+#include "GameCore/Classic/GameState.h"
+#include "GameCore/Classic/MeldRules.h"
+#include "GameCore/Seats.h"
+
+namespace burraco::Scoring {
+namespace {
+
+constexpr int ClosingBonus = 100;
+constexpr int PozzettoPenalty = 100;
+
+} // namespace
+
+int CardPoints(std::span<const int> cards) {
+    int points = 0;
+    for (int card : cards) points += CardCodes::Points(card);
+    return points;
+}
+
+int MeldPoints(const MeldDto& meld) {
+    return CardPoints(meld.cards) + MeldRules::Bonus(meld);
+}
+
+int PublicPoints(std::span<const MeldDto> melds, int team) {
+    int points = 0;
+    for (const MeldDto& meld : melds) points += meld.team == team ? MeldPoints(meld) : 0;
+    return points;
+}
+
+ScoreBreakdown Calculate(const GameState& state, int team) {
+    if (!state.IsTerminal()) throw InvalidOperationError("Final scoring is only available at round end.");
+    if (!IsTeam(team)) throw OutOfRangeError("There is no such team.", "team");
+
+    const StateDto& data = state.Data();
+    ScoreBreakdown score;
+    for (const MeldDto& meld : data.melds) {
+        if (meld.team != team) continue;
+        score.meldCards += CardPoints(meld.cards);
+        score.burracoBonus += MeldRules::Bonus(meld);
+    }
+    if (data.closingTeam == team) score.closingBonus = ClosingBonus;
+    score.handPenalty = CardPoints(data.hands[team]) + CardPoints(data.hands[PartnerOf(team)]);
+    if (!data.pozzettoTaken[team] && data.pozzettoTaken[1 - team]) score.pozzettoPenalty = PozzettoPenalty;
+    return score;
+}
+
+} // namespace burraco::Scoring
