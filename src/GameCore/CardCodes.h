@@ -47,6 +47,12 @@ constexpr int Points(int id) {
     return ByRank[Rank(id)];
 }
 
+constexpr int TotalPoints(const auto& ids) {
+    int points = 0;
+    for (int id : ids) points += Points(id);
+    return points;
+}
+
 constexpr int NaturalId(int pack, int suit, int rank) {
     return pack * PackSize + suit * RankCount + rank - 1;
 }

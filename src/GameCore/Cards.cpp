@@ -34,7 +34,7 @@ int CardFaces::Of(int card) {
 }
 
 int CardFaces::Copies(int face) {
-    if (face < 0 || face >= Count) throw OutOfRangeError(fmt::format("There is no card face {}.", face), "face");
+    if (!IsValid(face)) throw OutOfRangeError(fmt::format("There is no card face {}.", face), "face");
     return face == Joker ? 4 : 2;
 }
 

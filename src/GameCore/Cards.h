@@ -41,6 +41,10 @@ namespace CardFaces {
 inline constexpr int Count = 53;
 inline constexpr int Joker = 52;
 
+constexpr bool IsValid(int face) {
+    return face >= 0 && face < Count;
+}
+
 /// Raises `OutOfRangeError` outside 0..107.
 int Of(int card);
 /// How many cards show the face. Raises `OutOfRangeError` outside 0..52.

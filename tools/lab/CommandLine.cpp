@@ -1,0 +1,103 @@
+#include "lab/CommandLine.h"
+
+#include "Contracts/Errors.h"
+#include "lab/Play.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+
+namespace burraco::lab {
+namespace {
+
+/// The parser's own conversion wraps negative numbers around and reads a leading zero as octal.
+CLI::Option* AddSeed(CLI::App& command, const std::string& name, auto& seed, const std::string& description) {
+    const auto read = [name, &seed](const std::string& text) {
+        std::uint64_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size())
+            throw CLI::ValidationError(name, "expected a number from 0 to 2^64 - 1");
+        seed = value;
+    };
+    return command.add_option_function<std::string>(name, read, description)->type_name("SEED");
+}
+
+CLI::Option* AddCount(CLI::App& command, const std::string& name, int& count, const std::string& description) {
+    return command.add_option(name, count, description)->check(CLI::Range(1, std::numeric_limits<int>::max(), ""));
+}
+
+/// Reads the arguments into the command that they ask for.
+class Commands {
+public:
+    Commands(std::ostream& out, std::ostream& errors) : out_(out), errors_(errors) {
+        app_.require_subcommand(1);
+        DeclarePlay();
+        DeclareReplay();
+    }
+
+    /// Raises for bad arguments.
+    std::function<void()> Parse(std::vector<std::string> arguments) {
+        std::ranges::reverse(arguments);
+        try {
+            app_.parse(arguments);
+        } catch (const CLI::CallForHelp&) {
+            return [this] { out_ << app_.help(); };
+        }
+        return chosen_;
+    }
+
+private:
+    CLI::App& Declare(const std::string& name, const std::string& description) {
+        CLI::App& command = *app_.add_subcommand(name, description);
+        const auto find = [this](const std::string& id) { profile_ = &FindProfile(id); };
+        command.add_option_function<std::string>("--profile", find, "The rule profile")->type_name("ID")->required();
+        return command;
+    }
+
+    void DeclarePlay() {
+        static const std::map<std::string, Print> Forms{
+            {"replay", Print::Replay}, {"trace", Print::Trace}, {"result", Print::Result}};
+        const auto choose = [this](const std::string& name) { play_.print = Forms.at(name); };
+
+        CLI::App& command = Declare("play", "Plays rounds with four computer players");
+        AddSeed(command, "--seed", play_.seed, "The first round's seed")->required();
+        AddCount(command, "--rounds", play_.rounds, "How many consecutive seeds to play");
+        AddSeed(command, "--random", play_.randomSeed, "Play random moves drawn from this seed");
+        command.add_option_function<std::string>("--print", choose, "What to print; replay by default")
+            ->check(CLI::IsMember(Forms));
+        command.callback([this] { chosen_ = [this] { Play(*profile_, play_, out_, errors_); }; });
+    }
+
+    void DeclareReplay() {
+        CLI::App& command = Declare("replay", "Verifies a replay document");
+        command.add_option("file", path_, "The document")->required();
+        command.callback([this] { chosen_ = [this] { VerifyReplay(*profile_, path_, out_); }; });
+    }
+
+    std::ostream& out_;
+    std::ostream& errors_;
+    CLI::App app_{"Runs Burraco's engines and computer players without a window.", "burraco-lab"};
+    const Profile* profile_ = nullptr;
+    PlayOptions play_;
+    std::string path_;
+    std::function<void()> chosen_;
+};
+
+} // namespace
+
+int Run(std::vector<std::string> arguments, std::ostream& out, std::ostream& errors) {
+    int statusOnError = ExitUsage;
+    try {
+        Commands commands(out, errors);
+        const std::function<void()> command = commands.Parse(std::move(arguments));
+        statusOnError = ExitFailure;
+        command();
+        if (!out.flush()) throw std::runtime_error("Cannot write the output.");
+        return 0;
+    } catch (const std::exception& error) {
+        errors << error.what() << '\n';
+        return statusOnError;
+    }
+}
+
+} // namespace burraco::lab
