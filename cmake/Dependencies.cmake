@@ -7,6 +7,7 @@ find_package(OpenSSL REQUIRED)
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui OpenGL Network Svg)
 find_package(QCoro6 REQUIRED COMPONENTS Core Network)
+include(Yoga)
 
 if(BUILD_TESTING)
     find_package(GTest REQUIRED)

@@ -16,7 +16,7 @@ function(burraco_add_folders)
 endfunction()
 
 # burraco_module(Name [PUBLIC libraries...] [PRIVATE libraries...] [EXCLUDE regex])
-# A static library whose headers are included from the parent folder, as "Name/Header.h".
+# A static library whose headers are included from their top folder: "Ui/Label.h", "Support/Ui/UiHarness.h".
 function(burraco_module name)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "EXCLUDE" "PUBLIC;PRIVATE")
     burraco_folder_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
@@ -24,8 +24,9 @@ function(burraco_module name)
         list(FILTER sources EXCLUDE REGEX ${ARG_EXCLUDE})
     endif()
     add_library(${name} STATIC ${sources})
-    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR PARENT_PATH includeRoot)
-    target_include_directories(${name} PUBLIC ${includeRoot})
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REGEX MATCH "^[^/]+" topFolder ${folder})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/${topFolder})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE} BurracoOptions BurracoSanitizers)
 endfunction()
 

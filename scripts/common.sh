@@ -30,5 +30,7 @@ build() {
 
 # Runs a command on a display of its own.
 with_display() {
+    export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$PWD/build/runtime}
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     xvfb-run --auto-servernum --server-args='-screen 0 1280x1280x24 -noreset' "$@"
 }

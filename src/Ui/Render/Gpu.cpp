@@ -1,0 +1,213 @@
+#include "Ui/Render/Gpu.h"
+
+#include "Contracts/Errors.h"
+#include "Ui/Render/RenderTarget.h"
+
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+
+#include <atomic>
+#include <numeric>
+#include <thread>
+
+namespace burraco::ui {
+namespace {
+
+/// A picture is kept this much finer than it is shown, so that a little zoom needs no new decoding.
+constexpr double Headroom = 1.4;
+constexpr int MostHalvings = 2;
+
+int HalvingsFor(const DrawList::TextureUse& use) {
+    int halvings = 0;
+    while (use.texture->HasMipmaps() && halvings < MostHalvings &&
+           use.magnification * Headroom * (2 << halvings) <= 1) {
+        ++halvings;
+    }
+    return halvings;
+}
+
+struct Decoding {
+    TexturePtr texture;
+    int halvings;
+    QImage pixels;
+};
+
+void DecodeAll(std::vector<Decoding>& work) {
+    std::atomic<std::size_t> next = 0;
+    const auto decode = [&] {
+        for (auto i = next++; i < work.size(); i = next++) work[i].pixels = work[i].texture->Pixels(work[i].halvings);
+    };
+    // Only mipmapped textures come from files; the others are ready in memory and not worth a thread.
+    const auto files = std::ranges::count_if(work, [](const auto& item) { return item.texture->HasMipmaps(); });
+    std::vector<std::jthread> helpers;
+    for (auto n = std::min<std::ptrdiff_t>(files, std::thread::hardware_concurrency()); n > 1; --n) {
+        helpers.emplace_back(decode);
+    }
+    decode();
+}
+
+} // namespace
+
+Gpu::Gpu() : gl_(QOpenGLContext::currentContext()) {
+    gl_.glGenVertexArrays(1, &vertexArray_);
+    gl_.glGenBuffers(2, buffers_.data());
+    QImage white(1, 1, QImage::Format_RGBA8888_Premultiplied);
+    white.fill(Qt::white);
+    white_ = Texture::FromImage(white);
+    Bind(white_, 0);
+}
+
+Gpu::~Gpu() {
+    for (auto& entry : residents_) Evict(entry.second);
+    gl_.glDeleteBuffers(2, buffers_.data());
+    gl_.glDeleteVertexArrays(1, &vertexArray_);
+}
+
+QOpenGLShaderProgram& Gpu::UseProgram(const std::string& source) {
+    auto known = programs_.find(source);
+    if (known == programs_.end()) {
+        auto program = std::make_unique<QOpenGLShaderProgram>();
+        const auto stage = [&](const char* name) {
+            return QByteArray::fromStdString(std::string("#version 300 es\n#define ") + name +
+                                             "\nprecision highp float;\n" + source);
+        };
+        if (!program->addShaderFromSourceCode(QOpenGLShader::Vertex, stage("VERTEX")) ||
+            !program->addShaderFromSourceCode(QOpenGLShader::Fragment, stage("FRAGMENT")) || !program->link()) {
+            throw InvalidOperationError("A shader does not compile: " + program->log().toStdString());
+        }
+        known = programs_.emplace(source, std::move(program)).first;
+    }
+    known->second->bind();
+    return *known->second;
+}
+
+void Gpu::Bind(const TexturePtr& texture, int unit) {
+    gl_.glActiveTexture(GL_TEXTURE0 + unit);
+    if (texture) {
+        Resident& resident = ResidentOf(texture);
+        if (resident.revision != texture->Revision() || resident.halvings > 0) {
+            Store(*texture, resident, texture->Pixels(), 0);
+        }
+    }
+    BindPrepared(texture.get());
+    gl_.glActiveTexture(GL_TEXTURE0);
+}
+
+void Gpu::BindPrepared(const Texture* texture) {
+    gl_.glBindTexture(GL_TEXTURE_2D, residents_.at(texture ? texture : white_.get()).name);
+}
+
+void Gpu::DrawTriangles(std::span<const float> vertices, std::initializer_list<int> sizes,
+                        std::span<const std::uint32_t> indices) {
+    Upload(std::as_bytes(vertices), sizes, indices);
+    DrawRange(0, indices.size());
+}
+
+void Gpu::Upload(std::span<const std::byte> vertices, std::initializer_list<int> sizes,
+                 std::span<const std::uint32_t> indices) {
+    gl_.glBindVertexArray(vertexArray_);
+    gl_.glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    gl_.glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), GL_STREAM_DRAW);
+    gl_.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+    gl_.glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(indices)), indices.data(), GL_STREAM_DRAW);
+
+    const auto stride = static_cast<GLsizei>(std::reduce(sizes.begin(), sizes.end()) * sizeof(float));
+    GLuint location = 0;
+    std::uintptr_t offset = 0;
+    for (const int size : sizes) {
+        gl_.glEnableVertexAttribArray(location);
+        gl_.glVertexAttribPointer(location++, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+        offset += size * sizeof(float);
+    }
+    for (GLuint unused = location; unused < enabledAttributes_; ++unused) gl_.glDisableVertexAttribArray(unused);
+    enabledAttributes_ = location;
+}
+
+void Gpu::DrawRange(std::size_t firstIndex, std::size_t count) {
+    gl_.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t)));
+}
+
+void Gpu::Prepare(std::span<const DrawList::TextureUse> uses) {
+    for (auto entry = residents_.begin(); entry != residents_.end();) {
+        const bool abandoned = entry->second.texture.expired();
+        if (abandoned) Evict(entry->second);
+        entry = abandoned ? residents_.erase(entry) : std::next(entry);
+    }
+
+    std::vector<Decoding> work;
+    for (const auto& use : uses) {
+        Resident& resident = ResidentOf(use.texture);
+        const bool outdated = resident.revision != use.texture->Revision();
+        if (use.texture->IsRenderTarget()) {
+            if (outdated) Render(static_cast<RenderTarget&>(*use.texture), resident);
+        } else if (outdated || (resident.halvings > 0 && use.magnification * (1 << resident.halvings) > 1)) {
+            work.push_back({use.texture, HalvingsFor(use), {}});
+        }
+    }
+    DecodeAll(work);
+    for (const auto& [texture, halvings, pixels] : work) Store(*texture, ResidentOf(texture), pixels, halvings);
+}
+
+Gpu::Resident& Gpu::ResidentOf(const TexturePtr& texture) {
+    Resident& resident = residents_[texture.get()];
+    // A new texture may lie at the address of one that has gone.
+    if (resident.texture.expired()) {
+        Evict(resident);
+        resident.texture = texture;
+    }
+    return resident;
+}
+
+void Gpu::Evict(Resident& resident) {
+    if (!resident.framebuffer && resident.name) gl_.glDeleteTextures(1, &resident.name);
+    if (const auto texture = resident.texture.lock()) texture->SetNativeBytes(0);
+    resident = {};
+}
+
+void Gpu::Store(Texture& texture, Resident& resident, const QImage& pixels, int halvings) {
+    if (!resident.name) gl_.glGenTextures(1, &resident.name);
+    gl_.glBindTexture(GL_TEXTURE_2D, resident.name);
+    gl_.glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(pixels.bytesPerLine() / 4));
+    gl_.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.constBits());
+    FinishTexture(texture, pixels.size());
+    resident.revision = texture.Revision();
+    resident.halvings = halvings;
+}
+
+void Gpu::Render(RenderTarget& target, Resident& resident) {
+    // Noted first, so that a painter that throws is not run again in every frame.
+    resident.revision = target.Revision();
+    if (!resident.framebuffer) {
+        const auto depth = target.HasDepth() ? QOpenGLFramebufferObject::Depth : QOpenGLFramebufferObject::NoAttachment;
+        resident.framebuffer = std::make_unique<QOpenGLFramebufferObject>(target.Size(), depth);
+        resident.name = resident.framebuffer->texture();
+    }
+    if (!resident.framebuffer->bind()) throw InvalidOperationError("A render target could not be created.");
+    gl_.glViewport(0, 0, target.Size().width(), target.Size().height());
+    gl_.glDisable(GL_SCISSOR_TEST);
+    gl_.glDisable(GL_CULL_FACE);
+    target.HasDepth() ? gl_.glEnable(GL_DEPTH_TEST) : gl_.glDisable(GL_DEPTH_TEST);
+    gl_.glDepthMask(GL_TRUE);
+    gl_.glEnable(GL_BLEND);
+    gl_.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl_.glClearColor(0, 0, 0, 0);
+    gl_.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (target.GetPainter()) target.GetPainter()(*this);
+    gl_.glBindTexture(GL_TEXTURE_2D, resident.name);
+    FinishTexture(target, target.Size());
+}
+
+void Gpu::FinishTexture(Texture& texture, QSize size) {
+    const bool mipmaps = texture.HasMipmaps();
+    if (mipmaps) gl_.glGenerateMipmap(GL_TEXTURE_2D);
+    gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const std::int64_t bytes = std::int64_t{4} * size.width() * size.height();
+    texture.SetNativeBytes(mipmaps ? bytes * 4 / 3 : bytes);
+}
+
+} // namespace burraco::ui

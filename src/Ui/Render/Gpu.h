@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Ui/Render/DrawList.h"
+
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLShaderProgram>
+
+#include <map>
+#include <string>
+#include <unordered_map>
+
+class QOpenGLFramebufferObject;
+
+namespace burraco::ui {
+
+class RenderTarget;
+
+/// The programs, textures and buffers of one OpenGL ES 3.0 context, which must be current whenever it is used or
+/// destroyed. Everything in it can be made again from what the rest of the app holds.
+class Gpu {
+public:
+    Gpu();
+    ~Gpu();
+    Gpu(const Gpu&) = delete;
+    Gpu& operator=(const Gpu&) = delete;
+
+    QOpenGLExtraFunctions& Gl() { return gl_; }
+
+    /// Binds the program with this GLSL ES 3.00 source, which has no version line: it is compiled once with `VERTEX`
+    /// and once with `FRAGMENT` defined. Throws `InvalidOperationError` with the compiler's message.
+    QOpenGLShaderProgram& UseProgram(const std::string& source);
+
+    /// Binds a decoded texture at full size: premultiplied, with its top row at v = 0. Null binds plain white.
+    void Bind(const TexturePtr& texture, int unit);
+
+    /// Draws indexed triangles. Each vertex is a run of floats, split over the attribute locations 0, 1, ... by
+    /// `sizes`.
+    void DrawTriangles(std::span<const float> vertices, std::initializer_list<int> sizes,
+                       std::span<const std::uint32_t> indices);
+
+    /// The two halves of `DrawTriangles`, for drawing one upload in several ranges.
+    void Upload(std::span<const std::byte> vertices, std::initializer_list<int> sizes,
+                std::span<const std::uint32_t> indices);
+    void DrawRange(std::size_t firstIndex, std::size_t count);
+
+    /// Brings these textures up to date, decoding the new ones side by side, and frees those that nobody holds any
+    /// more. It may change the bound framebuffer.
+    void Prepare(std::span<const DrawList::TextureUse> uses);
+    /// Binds a texture that `Prepare` has seen, or white for null, to the active unit.
+    void BindPrepared(const Texture* texture);
+
+private:
+    struct Resident {
+        std::weak_ptr<Texture> texture;
+        GLuint name = 0;
+        std::unique_ptr<QOpenGLFramebufferObject> framebuffer;
+        std::optional<std::uint64_t> revision;
+        int halvings = 0;
+    };
+
+    Resident& ResidentOf(const TexturePtr& texture);
+    void Evict(Resident& resident);
+    void Store(Texture& texture, Resident& resident, const QImage& pixels, int halvings);
+    void Render(RenderTarget& target, Resident& resident);
+    void FinishTexture(Texture& texture, QSize size);
+
+    QOpenGLExtraFunctions gl_;
+    std::map<std::string, std::unique_ptr<QOpenGLShaderProgram>, std::less<>> programs_;
+    std::unordered_map<const Texture*, Resident> residents_;
+    TexturePtr white_;
+    GLuint vertexArray_ = 0;
+    std::array<GLuint, 2> buffers_{};
+    GLuint enabledAttributes_ = 0;
+};
+
+} // namespace burraco::ui

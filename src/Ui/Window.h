@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Ui/Panel.h"
+#include "Ui/Render/Renderer.h"
+#include "Ui/Viewport.h"
+
+#include <QWindow>
+
+class QInputMethodQueryEvent;
+class QSinglePointEvent;
+
+namespace burraco::ui {
+
+/// Shows a panel on the desktop and feeds it the window's input. It draws only in frames in which something changed,
+/// and pauses the frame loop while it is minimised or the app is suspended.
+class Window : public QWindow {
+public:
+    explicit Window(QSize size);
+
+    Panel& GetPanel() { return panel_; }
+    /// After each frame that was drawn.
+    Signal<> drawn;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    Viewport CurrentViewport() const;
+    QPointF ToLayout(QPointF windowPosition) const;
+    void Draw();
+    void UpdatePause();
+    void UpdateScreen();
+    void UpdateInputMethod();
+
+    void Mouse(EventType type, const QSinglePointEvent& event);
+    void Touch(const QTouchEvent& event);
+    void Key(const QKeyEvent& event);
+    void Answer(QInputMethodQueryEvent& query);
+
+    Panel panel_;
+    Renderer renderer_;
+    DrawList list_;
+    std::vector<Subscription> subscriptions_;
+};
+
+} // namespace burraco::ui
