@@ -71,7 +71,8 @@ QString Describe(const GameAction& action, const std::vector<MeldDto>& melds, La
     switch (move.kind) {
         case ActionKind::DrawStock: return T(language, "Pesca dal mazzo", "Draw from the stock");
         case ActionKind::CollectDiscard: return DescribePickup(move, melds, language);
-        case ActionKind::Discard: return T(language, "Scarta ", "Discard ") + CardLabel::Spoken(move.cards.at(0), language);
+        case ActionKind::Discard:
+            return T(language, "Scarta ", "Discard ") + CardLabel::Spoken(move.cards.at(0), language);
         case ActionKind::ExtendMeld: return DescribeExtension(action, melds, language);
         case ActionKind::CreateMeld: break;
     }
