@@ -50,7 +50,10 @@ std::vector<Folder> Catalogue() {
           {"wordmark-buraco", [] { return DrawWordmark("BURACO"); }}}},
         {"Cards", CardsOf(decks::RosoneClassico())},
     };
-    for (const auto design : {decks::RosoneJumbo}) folders.push_back(PackOf(design()));
+    using namespace decks;
+    for (const auto design : {RosoneJumbo, Olimpo, Venezia, Brasil, Amazonia, RioDeLaPlata, Celeste, Andes, Valparaiso, Nebula, Egitto}) {
+ folders.push_back(PackOf(design()));
+}
     return folders;
 }
 

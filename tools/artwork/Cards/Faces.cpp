@@ -38,7 +38,7 @@ constexpr Proportions Large = {.indexX = -258,
                                .pipColumn = 68,
                                .pipRow = 318,
                                .pipSize = 112,
-                               .aceScale = 1};
+                               .aceScale = 0.92};
 
 const Proportions& ProportionsOf(const DeckDesign& deck) {
     return deck.indexSize == IndexSize::Large ? Large : Traditional;
@@ -56,7 +56,7 @@ Shape RankSign(const DeckDesign& deck, int rank) {
         Lettering(Signs.at(rank - 1), deck.typeface, at.rankHeight, deck.typeface == Typeface::Serif ? -0.07 : -0.06);
     const QRectF bounds = sign.Path().boundingRect();
     const double width = at.indexWidth * (rank == 10 ? 1.04 : 0.97);
-    const double height = at.rankHeight * (rank == 12 ? 1.09 : 1.03);
+    const double height = at.rankHeight * 1.04;
     return sign.At(0, -bounds.top())
         .Scaled(std::min(0.95, width / bounds.width()), std::min(1.0, height / bounds.height()));
 }
@@ -140,11 +140,11 @@ void DrawAce(const Pen& card, const DeckDesign& deck, Suit suit) {
         return;
     }
     const Shape spade = Pip(suit, 420);
-    DrawFinial(pen.At(0, -222).Scaled(1.05), deck.frame);
-    DrawFinial(pen.At(0, 240).Turned(180).Scaled(0.95), deck.frame);
-    pen.At(0, 14).Outlining(colour, 20).Draw(spade, colour);
-    pen.At(0, 14).Line(spade.Scaled(0.985), Gold, 4);
-    deck.emblem(pen.At(0, 8).Scaled(0.98), Gold, colour);
+    DrawFinial(pen.At(0, -244), deck.frame);
+    DrawFinial(pen.At(0, 220).Turned(180), deck.frame);
+    pen.At(0, -8).Outlining(colour, 20).Draw(spade, colour);
+    pen.At(0, -8).Line(spade.Scaled(0.985), Gold, 4);
+    deck.emblem(pen.At(0, -20), Gold, colour);
 }
 
 /// Two staggered panels that leave the index corners free, each with a portrait, joined by the deck's band.

@@ -96,6 +96,24 @@ void Ruff(const Pen& pen, Colour colour) {
     for (const Pen& pleat : Fine(collar).Turned(180).Fan(13, 108)) pleat.Draw(Petal(104, 32), colour);
 }
 
+void BrimmedHat(const Pen& pen, double brim, Colour colour, Colour ribbon) {
+    pen.Draw(Oval(0, -62, brim, 23), colour);
+    const Shape crown = Mirrored("M0 -142 Q36 -142 56 -132 L62 -70 Q36 -58 0 -58");
+    pen.Draw(crown, colour.Lighter(0.08), [&](const Pen& inside) {
+        inside.Cord("M-70 -86 Q0 -62 70 -86", ribbon, 24);
+        inside.Line("M-56 -132 Q0 -116 56 -132", colour.Towards(ribbon, 0.4), 2.4);
+    });
+}
+
+void Stripes(const Pen& pen, double width, std::initializer_list<Colour> colours) {
+    constexpr double Reach = 500;
+    const auto count = static_cast<std::size_t>(Reach / width);
+    for (std::size_t band = count; band-- > 0;) {
+        const double edge = width * (static_cast<double>(band) + 0.5);
+        pen.Fill(Box(-edge, -Reach, edge, Reach), std::data(colours)[band % colours.size()]);
+    }
+}
+
 void Rays(const Pen& pen, int count, double length, Colour colour) {
     const double halfWidth = std::tan(std::numbers::pi / count / 2);
     const Shape wedge = Shape("M0 0 L-1 -1 H1 Z").Scaled(length * halfWidth, length);

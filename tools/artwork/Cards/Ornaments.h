@@ -26,6 +26,10 @@ void Plume(const Pen& pen, Colour colour);
 void FoldingFan(const Pen& pen, double radius, Colour colour, Colour pleat);
 /// A pleated collar under a portrait's chin.
 void Ruff(const Pen& pen, Colour colour);
+/// A flat-crowned hat on a portrait's head, its brim `brim` to either side.
+void BrimmedHat(const Pen& pen, double brim, Colour colour, Colour ribbon);
+/// Bands of these colours in turn, each `width` wide, mirrored outwards from x = 0.
+void Stripes(const Pen& pen, double width, std::initializer_list<Colour> colours);
 /// Wedges of light from the origin.
 void Rays(const Pen& pen, int count, double length, Colour colour);
 /// Lozenges of two colours by turns over whatever lies beneath.

@@ -35,7 +35,7 @@ void Backdrop(const Pen& pen) {
 }
 
 void Back(const Pen& pen, const Glazing& glazing) {
-    pen.Fill(Box(-300, -474, 300, 474), glazing.ground);
+    pen.Flood(glazing.ground);
     const Colour diaper = glazing.ground.Towards(glazing.tracery, 0.42);
     for (const Pen& cell : pen.Lattice(60, 30, 300, 474)) {
         cell.Line(Circle(30), diaper, 1.6);
@@ -122,8 +122,7 @@ void King(const Pen& pen, const Sitter& king) {
     Badge(pen.At(0, 232), king.suit, 40);
     BobbedHair(pen, king.hair);
     Face(pen, king, Look::Manly);
-    constexpr std::array Beards = {BeardCut::Round, BeardCut::Pointed, BeardCut::Forked, BeardCut::Pointed};
-    Beard(pen, king.hair, Beards.at(static_cast<std::size_t>(king.suit)));
+    Beard(pen, king.hair, BySuit(king.suit, BeardCut::Round, BeardCut::Pointed, BeardCut::Forked, BeardCut::Pointed));
     KingsCrown(pen, king);
 
     const Pen grip = LeftGrip(pen);

@@ -150,6 +150,11 @@ void Pen::Fill(const Shape& shape, const Wash& wash) const {
     surface_->ClippedTo(clip_).fillPath(transform_.map(shape.Path()), brush);
 }
 
+void Pen::Flood(Colour colour) const {
+    QPainter& painter = surface_->ClippedTo(clip_);
+    painter.fillRect(painter.viewport(), ToQt(colour));
+}
+
 void Pen::Line(const Shape& shape, Colour colour, double width) const {
     Stroke(shape, colour, width * Magnification());
 }

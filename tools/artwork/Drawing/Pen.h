@@ -59,6 +59,8 @@ public:
     void Draw(const Shape& shape, Colour colour) const;
     void Fill(const Shape& shape, Colour colour) const;
     void Fill(const Shape& shape, const Wash& wash) const;
+    /// Fills all that the clip allows.
+    void Flood(Colour colour) const;
     void Line(const Shape& shape, Colour colour, double width) const;
     /// Draws the contour alone.
     void Line(const Shape& shape) const;
