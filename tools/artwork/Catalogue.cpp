@@ -1,5 +1,6 @@
 #include "Catalogue.h"
 
+#include "Actors/Actors.h"
 #include "Cards/Backs.h"
 #include "Cards/Faces.h"
 #include "Decks/Decks.h"
@@ -48,12 +49,16 @@ std::vector<Folder> Catalogue() {
          {{"emblem", DrawEmblem},
           {"wordmark-burraco", [] { return DrawWordmark("BURRACO"); }},
           {"wordmark-buraco", [] { return DrawWordmark("BURACO"); }}}},
+        {"Actors",
+         {{"hand-home", [] { return DrawPoster(Role::Hand); }},
+          {"opponent-home", [] { return DrawPoster(Role::Opponent); }}}},
         {"Cards", CardsOf(decks::RosoneClassico())},
     };
     using namespace decks;
-    for (const auto design : {RosoneJumbo, Olimpo, Venezia, Brasil, Amazonia, RioDeLaPlata, Celeste, Andes, Valparaiso, Nebula, Egitto}) {
- folders.push_back(PackOf(design()));
-}
+    for (const auto design :
+         {RosoneJumbo, Olimpo, Venezia, Brasil, Amazonia, RioDeLaPlata, Celeste, Andes, Valparaiso, Nebula, Egitto}) {
+        folders.push_back(PackOf(design()));
+    }
     return folders;
 }
 

@@ -1,3 +1,4 @@
+#include "Actors/Actors.h"
 #include "Catalogue.h"
 
 #include <QBuffer>
@@ -7,6 +8,7 @@
 #include <QGuiApplication>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <iostream>
@@ -53,13 +55,32 @@ void Publish(const Folder& folder, const QDir& root, unsigned jobs) {
     Write(root.filePath(folder.path + "/pack-ready.txt"), marker);
 }
 
+void ListTakes() {
+    for (const Take& take : Takes()) std::cout << take.name << '\n';
+}
+
+void StreamTake(const std::string& name) {
+    const auto take = std::ranges::find(Takes(), name, &Take::name);
+    if (take == Takes().end()) throw std::runtime_error("There is no take " + name);
+    QFile output;
+    output.open(stdout, QIODevice::WriteOnly);
+    for (int frame = 0; frame < take->frames; ++frame) {
+        if (!DrawPackedFrame(*take, frame).save(&output, "PPM")) throw std::runtime_error("Cannot write a frame");
+    }
+}
+
 void Run(const QGuiApplication& application) {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Draws the cards, the room and the brand.");
+    parser.setApplicationDescription("Draws the cards, the room, the brand and the actors.");
     parser.addHelpOption();
     parser.addPositionalArgument("directory", "Where the pictures go.");
     parser.addPositionalArgument("folders", "Draw only these, such as Brand or Decks/olimpo.", "[folders...]");
+    parser.addOptions({{"list-takes", "Names the actors' takes."},
+                       {"take", "Writes a take's frames to the standard output as PPM pictures.", "name"}});
     parser.process(application);
+    if (parser.isSet("list-takes")) return ListTakes();
+    if (parser.isSet("take")) return StreamTake(parser.value("take").toStdString());
+
     QStringList wanted = parser.positionalArguments();
     if (wanted.isEmpty()) parser.showHelp(EXIT_FAILURE);
 

@@ -19,7 +19,8 @@ constexpr Colour Mist = 0xE1EDCB;
 
 Shape Monstera() {
     Shape leaf = Mirrored("M0 62 C24 96 88 74 88 6 C88 -44 40 -72 0 -98");
-    for (const Shape& cut : {Leaf(90, 13).Turned(98).At(22, 38), Leaf(96, 14).Turned(70).At(18, 8), Leaf(84, 12).Turned(48).At(14, -24)}) {
+    for (const Shape& cut :
+         {Leaf(90, 13).Turned(98).At(22, 38), Leaf(96, 14).Turned(70).At(18, 8), Leaf(84, 12).Turned(48).At(14, -24)}) {
         leaf = leaf - cut - cut.Scaled(-1, 1);
     }
     return leaf;
@@ -103,7 +104,16 @@ void Jaguar(const Pen& pen, const Sitter& king) {
     }
     pen.Draw(Mirrored("M0 -78 C54 -78 92 -50 98 6 C102 56 60 96 0 104"), coat, [&](const Pen& fur) {
         for (const Pen& side : fur.Sides()) {
-            for (const QPointF spot : {QPointF(10, -42), {28, -46}, {50, -42}, {72, -28}, {84, -4}, {74, 18}, {86, 34}, {66, 44}, {12, -24}, {70, 64}}) {
+            for (const QPointF spot : {QPointF(10, -42),
+                                       {28, -46},
+                                       {50, -42},
+                                       {72, -28},
+                                       {84, -4},
+                                       {74, 18},
+                                       {86, 34},
+                                       {66, 44},
+                                       {12, -24},
+                                       {70, 64}}) {
                 side.Fill(Oval(spot.x(), spot.y(), 6, 4.5), Ink);
             }
         }
@@ -128,19 +138,22 @@ void Macaw(const Pen& pen, const Sitter& queen) {
         for (const Pen& side : breast.Sides()) {
             for (int row = 2; row >= 0; --row) {
                 const Colour colour = std::array{plumage.Darker(0.12), Colour(0xF6CF3F), queen.lining}.at(row);
-                for (const Pen& quill : side.At(160, 116 + 46 * row).Row(32, 64)) quill.Turned(176).Draw(Petal(92, 36), colour);
+                for (const Pen& quill : side.At(160, 116 + 46 * row).Row(32, 64))
+                    quill.Turned(176).Draw(Petal(92, 36), colour);
             }
         }
     });
     const Shape head = "M-72 140 C-98 60 -100 -30 -56 -76 C-16 -116 52 -104 70 -52 L60 60 C62 90 70 116 76 140 "
                        "Q56 136 48 164 Q30 148 20 178 Q4 156 -10 180 Q-22 150 -40 168 Q-50 138 -72 140 Z";
     pen.Draw(head, plumage, [&](const Pen& neck) {
-        for (const Pen& scale : neck.At(-50, 90).Lattice(30, 22, 30, 30)) scale.Line(Arc(14, 110, 250), plumage.Darker(), 2.4);
+        for (const Pen& scale : neck.At(-50, 90).Lattice(30, 22, 30, 30))
+            scale.Line(Arc(14, 110, 250), plumage.Darker(), 2.4);
     });
     pen.Draw("M62 -50 C20 -66 -22 -48 -22 -6 C-22 30 10 52 44 54 Z", White);
     pen.Line("M-8 6 Q14 14 36 6 M-2 20 Q16 28 36 22 M10 34 Q22 39 36 36", plumage.Darker(0.2), 2.4);
     pen.Draw("M48 10 C30 40 44 76 76 74 C92 70 102 56 104 40 Z", 0x2C2830);
-    pen.Draw("M62 -54 C118 -60 150 -10 136 46 C132 62 122 76 110 84 C112 50 96 22 46 16 C44 -10 50 -36 62 -54 Z", 0xF3E6C8);
+    pen.Draw("M62 -54 C118 -60 150 -10 136 46 C132 62 122 76 110 84 C112 50 96 22 46 16 C44 -10 50 -36 62 -54 Z",
+             0xF3E6C8);
     RoundEye(pen.At(16, -22), 15, 0xF6E27A);
     pen.Line("M4 -32 L-6 -41 M10 -37 L4 -48 M18 -38 L16 -49", Ink, 2.6);
     const Pen tiara = pen.At(-10, -10).Turned(-10);
@@ -197,7 +210,10 @@ DeckDesign Amazonia() {
             .backdrop = Backdrop,
             .emblem = Emblem,
             .back = Back,
-            .dresses = {{{Fern, Azure, 0x3A2A20, 0xD9A273}, {Lime, Scarlet, 0x3A2A20, 0xD9A273}, {Fern, Azure, 0x3A2A20, 0xD9A273}, {Lime, Fern, 0x3A2A20, 0xD9A273}}},
+            .dresses = {{{Fern, Azure, 0x3A2A20, 0xD9A273},
+                         {Lime, Scarlet, 0x3A2A20, 0xD9A273},
+                         {Fern, Azure, 0x3A2A20, 0xD9A273},
+                         {Lime, Fern, 0x3A2A20, 0xD9A273}}},
             .jack = Tamarin,
             .queen = Macaw,
             .king = Jaguar};

@@ -59,7 +59,8 @@ void Back(const Pen& pen) {
     }
     for (const double y : {-474.0, 474.0, 0.0}) {
         const Pen figure = pen.At(0, y);
-        for (int steps = 8; const Colour colour : {Charcoal, Wool, Indigo, Turquoise, Ochre}) figure.Fill(Stepped(steps--, 28, 31.6), colour);
+        for (int steps = 8; const Colour colour : {Charcoal, Wool, Indigo, Turquoise, Ochre})
+            figure.Fill(Stepped(steps--, 28, 31.6), colour);
         figure.Fill(Stepped(3, 30, 34), Charcoal);
         figure.Fill(Star(8, 50, 26), Wool);
         figure.Fill(Circle(13), Cochineal);
@@ -120,7 +121,8 @@ void Machi(const Pen& pen, const Sitter& queen) {
     pen.Draw(Oval(0, -10, 76, 84), queen.hair);
     Neck(pen, queen.skin);
     for (const Pen& side : pen.Sides()) {
-        for (const Pen& plait : side.Along("M66 170 Q56 100 66 30", 8)) plait.Draw(Oval(0, 0, 15, 17).Turned(30), queen.hair.Lighter(0.08));
+        for (const Pen& plait : side.Along("M66 170 Q56 100 66 30", 8))
+            plait.Draw(Oval(0, 0, 15, 17).Turned(30), queen.hair.Lighter(0.08));
         Beads(side, "M24 166 V214", 5, 6, Silver);
     }
     pen.Draw(Mirrored("M0 148 Q20 128 42 142 L36 168 H0"), Silver);
@@ -165,7 +167,10 @@ DeckDesign Andes() {
             .backdrop = Backdrop,
             .emblem = Emblem,
             .back = Back,
-            .dresses = {{{Turquoise, Charcoal, 0x262028, 0xD9A577}, {0xD2662A, Indigo, 0x30221E, 0xE0B084}, {Cochineal, Indigo, 0x262028, 0xD9A577}, {0x35509A, Cochineal, 0x262028, 0xCF9868}}},
+            .dresses = {{{Turquoise, Charcoal, 0x262028, 0xD9A577},
+                         {0xD2662A, Indigo, 0x30221E, 0xE0B084},
+                         {Cochineal, Indigo, 0x262028, 0xD9A577},
+                         {0x35509A, Cochineal, 0x262028, 0xCF9868}}},
             .jack = Huaso,
             .queen = Machi,
             .king = Moai};

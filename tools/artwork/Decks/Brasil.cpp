@@ -74,7 +74,8 @@ void ReiMomo(const Pen& pen, const Sitter& king) {
     for (const Pen& side : pen.Sides()) Beads(side, "M14 -156 C44 -180 104 -168 96 -116 Q92 -92 80 -76", 10, 7, Yellow);
     pen.At(0, -172).Draw(Star(5, 28, 13), Yellow);
     pen.Draw(Mirrored("M0 -78 Q46 -78 78 -66 L74 -36 Q40 -48 0 -48"), Gold);
-    for (std::size_t index = 0; const Pen& gem : pen.Along("M-56 -54 Q0 -70 56 -54", 5)) Jewel(gem, 9, Carnival.at(index++));
+    for (std::size_t index = 0; const Pen& gem : pen.Along("M-56 -54 Q0 -70 56 -54", 5))
+        Jewel(gem, 9, Carnival.at(index++));
 
     // The key of the city, which is his until Ash Wednesday.
     const Pen grip = LeftGrip(pen).At(-8, 0);
@@ -87,9 +88,8 @@ void ReiMomo(const Pen& pen, const Sitter& king) {
 void Passista(const Pen& pen, const Sitter& dancer) {
     for (const Pen& plume : pen.Fan(15, 112, 40)) Feather(plume, 166, 52, dancer.robe, Yellow);
     for (const Pen& plume : pen.Fan(12, 100, 40)) Feather(plume, 112, 42, dancer.lining, White);
-    Robe(pen.Scaled(0.86, 1), dancer.skin, [&](const Pen& cloth) {
-        cloth.Draw(Mirrored("M0 236 Q70 190 140 226 L150 400 H0"), dancer.robe, Sequins);
-    });
+    Robe(pen.Scaled(0.86, 1), dancer.skin,
+         [&](const Pen& cloth) { cloth.Draw(Mirrored("M0 236 Q70 190 140 226 L150 400 H0"), dancer.robe, Sequins); });
     Curls(pen, "M-62 62 C-100 -110 100 -110 62 62", 11, 20, dancer.hair);
     Neck(pen, dancer.skin);
     for (const Pen& drop : pen.At(0, 74).Turned(180).Fan(11, 68, 44)) Feather(drop, 70, 25, Gold, dancer.lining);
@@ -140,10 +140,11 @@ void Cangaceiro(const Pen& pen, const Sitter& rider) {
     const Pen grip = LeftGrip(pen);
     Staff(grip, 150, White);
     const Pen canopy = grip.At(0, -112).Scaled(0.74, 0.9);
-    canopy.Draw(Mirrored("M0 -76 C52 -76 92 -44 96 8 Q76 -12 58 8 Q40 -12 20 8 Q10 -4 0 -4"), Pink, [](const Pen& silk) {
-        silk.Draw(Mirrored("M0 -76 Q54 -52 58 8 H0"), Yellow);
-        silk.Draw(Mirrored("M0 -76 Q22 -44 20 8 H0"), Green);
-    });
+    canopy.Draw(Mirrored("M0 -76 C52 -76 92 -44 96 8 Q76 -12 58 8 Q40 -12 20 8 Q10 -4 0 -4"), Pink,
+                [](const Pen& silk) {
+                    silk.Draw(Mirrored("M0 -76 Q54 -52 58 8 H0"), Yellow);
+                    silk.Draw(Mirrored("M0 -76 Q22 -44 20 8 H0"), Green);
+                });
     Fist(grip, rider.skin, rider.lining);
 }
 
@@ -161,7 +162,10 @@ DeckDesign Brasil() {
             .backdrop = Backdrop,
             .emblem = Emblem,
             .back = Back,
-            .dresses = {{{Green, Blue, 0x2A1E1C, 0xB97B4E}, {Orange, Green, 0x4A2A1A, 0xE2B080}, {Pink, Blue, 0x2A1E1C, 0xC68A5A}, {Blue, Pink, 0x221A1C, 0xA2673F}}},
+            .dresses = {{{Green, Blue, 0x2A1E1C, 0xB97B4E},
+                         {Orange, Green, 0x4A2A1A, 0xE2B080},
+                         {Pink, Blue, 0x2A1E1C, 0xC68A5A},
+                         {Blue, Pink, 0x221A1C, 0xA2673F}}},
             .jack = Cangaceiro,
             .queen = Passista,
             .king = ReiMomo};

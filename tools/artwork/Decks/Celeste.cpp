@@ -56,7 +56,8 @@ void Back(const Pen& pen) {
     Rays(pen, 28, 600, SkyBlue.Lighter(0.55));
     for (const Pen& quarter : pen.Outlining(Gold, 4).Quarters()) {
         const Pen corner = quarter.At(300, 474);
-        for (const double radius : {170.0, 130.0, 90.0, 50.0}) corner.Draw(Circle(radius), Midnight.Towards(SkyBlue, (170 - radius) / 260));
+        for (const double radius : {170.0, 130.0, 90.0, 50.0})
+            corner.Draw(Circle(radius), Midnight.Towards(SkyBlue, (170 - radius) / 260));
     }
     for (const Pen& end : pen.Outlining(Gold, 4).Ends()) {
         const Pen tower = end.At(0, -150).Scaled(1.3, 1.04);
@@ -122,7 +123,8 @@ void Flapper(const Pen& pen, const Sitter& queen) {
     Beads(pen, "M-40 108 C-64 290 64 290 40 108", 27, 5.5, White);
     Badge(pen.At(0, 234), queen.suit, 34);
     Face(pen, queen, Look::Womanly);
-    for (const Pen& side : pen.Sides()) side.Draw("M0 -88 C56 -88 80 -50 78 0 C78 26 64 40 40 34 C54 24 56 -6 50 -32 H0", queen.hair);
+    for (const Pen& side : pen.Sides())
+        side.Draw("M0 -88 C56 -88 80 -50 78 0 C78 26 64 40 40 34 C54 24 56 -6 50 -32 H0", queen.hair);
     Plume(pen.At(44, -66).Turned(14).Scaled(0.9), White);
     pen.Cord("M-76 -42 Q0 -66 76 -42", queen.lining, 24);
     Beads(pen, "M-66 -45 Q0 -63 66 -45", 11, 3.6, White);
@@ -131,8 +133,10 @@ void Flapper(const Pen& pen, const Sitter& queen) {
 
     const Pen grip = LeftGrip(pen);
     grip.Cord("M0 40 V-90", White, 9);
-    grip.Draw(Mirrored("M0 -134 H50 C46 -100 24 -86 0 -86"), White, [](const Pen& glass) { glass.Fill(Box(-60, -122, 60, -80), Gold.Lighter(0.3)); });
-    for (const QPointF bubble : {QPointF(-14, -152), {10, -170}, {-4, -196}}) grip.Line(Circle(bubble.x(), bubble.y(), 6), Gold.Darker(0.1), 2.6);
+    grip.Draw(Mirrored("M0 -134 H50 C46 -100 24 -86 0 -86"), White,
+              [](const Pen& glass) { glass.Fill(Box(-60, -122, 60, -80), Gold.Lighter(0.3)); });
+    for (const QPointF bubble : {QPointF(-14, -152), {10, -170}, {-4, -196}})
+        grip.Line(Circle(bubble.x(), bubble.y(), 6), Gold.Darker(0.1), 2.6);
     Fist(grip, White, queen.lining);
 }
 
@@ -173,7 +177,10 @@ DeckDesign Celeste() {
             .backdrop = Backdrop,
             .emblem = Emblem,
             .back = Back,
-            .dresses = {{{0x2A8078, Midnight, 0x4A2E20}, {0xD2622E, Midnight, 0xD9A84E}, {0xB8283A, Midnight, 0x7A3A22}, {0x3F8FCB, 0x5A5560, 0x221E26}}},
+            .dresses = {{{0x2A8078, Midnight, 0x4A2E20},
+                         {0xD2622E, Midnight, 0xD9A84E},
+                         {0xB8283A, Midnight, 0x7A3A22},
+                         {0x3F8FCB, 0x5A5560, 0x221E26}}},
             .jack = Footballer,
             .queen = Flapper,
             .king = President};

@@ -36,7 +36,8 @@ void Backdrop(const Pen& pen) {
                                         "M-15 8 C-15 -14 15 -14 15 8 Z"};
     for (std::size_t index = 0; const Pen& column : pen.Row(60, 280)) {
         column.Line("M30 -240 V300", carved, 2);
-        for (int row = -4; row <= 5; ++row) column.At(0, row * 48).Line(signs.at(index++ * 3 % signs.size()), carved, 2.8);
+        for (int row = -4; row <= 5; ++row)
+            column.At(0, row * 48).Line(signs.at(index++ * 3 % signs.size()), carved, 2.8);
         index += 2;
     }
     pen.Outlining(Gold, 6).Draw(Circle(0, -20, 150), Papyrus.Towards(Carnelian, 0.3));
@@ -44,7 +45,8 @@ void Backdrop(const Pen& pen) {
 
 void Wings(const Pen& pen) {
     for (const Pen& side : pen.Outlining(Kohl, 2.6).Sides()) {
-        for (const auto& [length, colour] : {std::pair(1.0, Gold), std::pair(0.72, Faience), std::pair(0.44, Carnelian)}) {
+        for (const auto& [length, colour] :
+             {std::pair(1.0, Gold), std::pair(0.72, Faience), std::pair(0.44, Carnelian)}) {
             for (int quill = 7; quill >= 0; --quill) {
                 side.At(20, -16).Turned(88 + 8 * quill).Draw(Petal((262 - 21 * quill) * length, 30), colour);
             }
@@ -103,7 +105,9 @@ void Pharaoh(const Pen& pen, const Sitter& king) {
     for (const Pen& side : pen.Sides()) side.Draw("M52 50 L94 70 V186 Q72 198 50 186 Z", Gold, striped);
     Face(pen, king, Look::Manly);
     LinedEyes(pen);
-    pen.Draw(Mirrored("M0 -126 C46 -126 70 -90 64 -34 Q36 -46 0 -46"), Gold, [&](const Pen& cloth) { Stripes(cloth, 15, {Gold, king.robe}); });
+    pen.Draw(Mirrored("M0 -126 C46 -126 70 -90 64 -34 Q36 -46 0 -46"), Gold, [&](const Pen& cloth) {
+        Stripes(cloth, 15, {Gold, king.robe});
+    });
     pen.Cord("M-60 -38 Q0 -56 60 -38", Gold, 16);
     Cobra(pen.At(0, -62).Scaled(1.25));
     pen.Draw(Mirrored("M0 80 H12 L18 150 H0"), Kohl.Lighter(0.1), [](const Pen& plait) {
@@ -129,7 +133,10 @@ void Isis(const Pen& pen, const Sitter& queen) {
     pen.Draw(Mirrored("M0 -90 C48 -90 68 -66 64 -36 H0"), queen.hair, braided);
     for (const Pen& side : pen.Sides()) {
         for (int quill = 3; quill >= 0; --quill) {
-            side.At(58, -62).Turned(176 - 8 * quill).Outlining(Ink, 2.4).Draw(Petal(128 - 16 * quill, 17), quill % 2 == 0 ? Gold : queen.lining);
+            side.At(58, -62)
+                .Turned(176 - 8 * quill)
+                .Outlining(Ink, 2.4)
+                .Draw(Petal(128 - 16 * quill, 17), quill % 2 == 0 ? Gold : queen.lining);
         }
         side.Draw("M0 -96 C66 -96 76 -150 56 -198 C62 -150 44 -114 0 -112 Z", Ivory);
     }
@@ -184,7 +191,10 @@ DeckDesign Egitto() {
             .backdrop = Backdrop,
             .emblem = Ankh,
             .back = Back,
-            .dresses = {{{0x1C7D6E, Carnelian, Kohl, 0xD29A62}, {Carnelian, Faience, Kohl, 0xDDA870}, {Lapis, Carnelian, Kohl, 0xD29A62}, {0x262A48, Faience, Kohl, 0xC68A55}}},
+            .dresses = {{{0x1C7D6E, Carnelian, Kohl, 0xD29A62},
+                         {Carnelian, Faience, Kohl, 0xDDA870},
+                         {Lapis, Carnelian, Kohl, 0xD29A62},
+                         {0x262A48, Faience, Kohl, 0xC68A55}}},
             .jack = Anubis,
             .queen = Isis,
             .king = Pharaoh};

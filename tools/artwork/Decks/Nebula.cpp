@@ -43,7 +43,8 @@ void Stars(const Pen& pen, int count) {
 
 void Backdrop(const Pen& pen) {
     pen.Flood(Void.Towards(Violet, 0.3));
-    for (const double radius : {230.0, 190.0, 150.0}) pen.Fill(Circle(radius), Violet.Towards(Magenta, 0.3).Faded(0.36));
+    for (const double radius : {230.0, 190.0, 150.0})
+        pen.Fill(Circle(radius), Violet.Towards(Magenta, 0.3).Faded(0.36));
     Stars(pen.At(0, 240), 90);
     pen.Line(Oval(0, 0, 250, 80).Turned(-24), Plasma.Faded(0.7), 2.6);
     Planet(pen.At(178, -150).Scaled(0.42), Gold, Void.Towards(Violet, 0.4));
@@ -104,9 +105,10 @@ void Overlord(const Pen& pen, const Sitter& king) {
         side.Cord("M44 40 C70 90 40 120 64 146 C78 160 94 146 84 134", king.skin, 22);
         side.Cord("M16 56 C28 100 8 130 24 166 C32 182 50 176 46 162", king.skin, 24);
     }
-    pen.Draw(Mirrored("M0 -122 C62 -122 94 -80 88 -30 C84 10 62 30 56 62 Q30 84 0 82"), king.skin, [&](const Pen& brow) {
-        for (const Pen& spot : brow.At(0, -10).Fan(7, 62, 84)) spot.Fill(Circle(7), king.skin.Darker(0.25));
-    });
+    pen.Draw(Mirrored("M0 -122 C62 -122 94 -80 88 -30 C84 10 62 30 56 62 Q30 84 0 82"), king.skin,
+             [&](const Pen& brow) {
+                 for (const Pen& spot : brow.At(0, -10).Fan(7, 62, 84)) spot.Fill(Circle(7), king.skin.Darker(0.25));
+             });
     for (const Pen& side : pen.Sides()) DarkEye(side.At(38, 8));
     pen.Draw(Oval(0, -42, 19, 15), Starlight);
     pen.Fill(Oval(0, -42, 6, 12), Magenta.Darker());
@@ -187,7 +189,10 @@ DeckDesign Nebula() {
             .backdrop = Backdrop,
             .emblem = Planet,
             .back = Back,
-            .dresses = {{{0x1E8F86, Violet, 0xB9F07A, 0x8FD86A}, {0xE8792E, Violet, 0xF6D56A, 0xF6B78A}, {0xC42A62, 0x35267A, 0xF6A6D6, 0xC9A6F2}, {0x3358C4, Magenta, 0xB0C4FF, 0x7FD6E8}}},
+            .dresses = {{{0x1E8F86, Violet, 0xB9F07A, 0x8FD86A},
+                         {0xE8792E, Violet, 0xF6D56A, 0xF6B78A},
+                         {0xC42A62, 0x35267A, 0xF6A6D6, 0xC9A6F2},
+                         {0x3358C4, Magenta, 0xB0C4FF, 0x7FD6E8}}},
             .jack = Cadet,
             .queen = Empress,
             .king = Overlord};

@@ -17,7 +17,8 @@ constexpr Colour Dusk = 0xF8E2C0;
 void Sun(const Pen& pen, Colour colour, Colour ground) {
     for (const Pen& ray : pen.Around(8)) {
         ray.Fill("M-8 -42 L0 -100 8 -42 Z", colour);
-        ray.Turned(22.5).Fill("M-7 -42 C-14 -58 2 -64 -4 -78 Q-6 -88 2 -98 C0 -86 10 -80 7 -68 C4 -58 10 -52 7 -42 Z", colour);
+        ray.Turned(22.5).Fill("M-7 -42 C-14 -58 2 -64 -4 -78 Q-6 -88 2 -98 C0 -86 10 -80 7 -68 C4 -58 10 -52 7 -42 Z",
+                              colour);
     }
     pen.Fill(Circle(46), colour);
     pen.Line(Circle(37), ground, 3.5);
@@ -39,7 +40,8 @@ void Backdrop(const Pen& pen) {
 /// A shaded scroll in the manner of the city's sign painters.
 void Scroll(const Pen& pen, double radius, Colour colour) {
     const Shape curl = Spiral(radius, 1.6);
-    for (const Pen& leaf : pen.Turned(-70).Fan(5, 62, radius * 0.84)) leaf.Turned(48).Fill(Leaf(radius * 0.7, radius * 0.3), colour.Darker(0.2));
+    for (const Pen& leaf : pen.Turned(-70).Fan(5, 62, radius * 0.84))
+        leaf.Turned(48).Fill(Leaf(radius * 0.7, radius * 0.3), colour.Darker(0.2));
     pen.Line(curl, colour, radius * 0.2);
     pen.At(1, -2).Line(curl, colour.Lighter(0.65), radius * 0.05);
     Jewel(pen, radius * 0.2, Gold);
@@ -93,7 +95,8 @@ void Milonguera(const Pen& pen, const Sitter& dancer) {
     Robe(pen.Scaled(0.86, 1), dancer.skin, [&](const Pen& body) {
         body.Draw(Mirrored("M0 226 Q40 190 72 112 L104 118 Q112 200 160 232 V400 H0"), dancer.robe);
         body.Draw("M110 110 C130 220 90 280 40 400 H240 V110 Z", Night, [&](const Pen& shawl) {
-            for (const Pen& cell : shawl.Lattice(50, 34, 240, 320)) cell.Fill(Foil(5, 11) + Circle(6), dancer.robe.Lighter(0.2));
+            for (const Pen& cell : shawl.Lattice(50, 34, 240, 320))
+                cell.Fill(Foil(5, 11) + Circle(6), dancer.robe.Lighter(0.2));
         });
     });
     pen.Draw(Circle(-62, 52, 40), dancer.hair);
@@ -132,7 +135,8 @@ void Tamborilero(const Pen& pen, const Sitter& jack) {
     Face(pen, drummer, Look::Merry);
     CroppedHair(pen, Night);
     const Pen hat = pen.Turned(-8);
-    for (int index = 0; const Colour ribbon : {Tango, River, Gold}) hat.At(92 + 10 * index++, -60).Cord("M0 0 C20 30 -6 60 14 100", ribbon, 13);
+    for (int index = 0; const Colour ribbon : {Tango, River, Gold})
+        hat.At(92 + 10 * index++, -60).Cord("M0 0 C20 30 -6 60 14 100", ribbon, 13);
     BrimmedHat(hat, 120, Straw, jack.robe);
     hat.At(0, -108).Draw(Star(5, 20, 9), White);
 
@@ -159,7 +163,10 @@ DeckDesign RioDeLaPlata() {
             .backdrop = Backdrop,
             .emblem = Sun,
             .back = Back,
-            .dresses = {{{0x3F6B4A, Tango, 0x3A2820, 0xEBC096}, {0xC9772B, River, 0x5A3420, 0xF0CBA2}, {Tango, River, 0x241C22, 0xEBC096}, {0x33639A, Tango, 0x241C22, 0xF0CBA2}}},
+            .dresses = {{{0x3F6B4A, Tango, 0x3A2820, 0xEBC096},
+                         {0xC9772B, River, 0x5A3420, 0xF0CBA2},
+                         {Tango, River, 0x241C22, 0xEBC096},
+                         {0x33639A, Tango, 0x241C22, 0xF0CBA2}}},
             .jack = Tamborilero,
             .queen = Milonguera,
             .king = Gaucho};

@@ -185,7 +185,10 @@ DeckDesign Valparaiso() {
             .backdrop = Backdrop,
             .emblem = Anchor,
             .back = Back,
-            .dresses = {{{0x1D7A74, Mustard, 0x4A3022}, {0xCF6A2A, Teal, 0xA5552A}, {0xB8343A, Mustard, 0x5A3420}, {Pacific, Coral, 0x2A242C, 0xE8BC90}}},
+            .dresses = {{{0x1D7A74, Mustard, 0x4A3022},
+                         {0xCF6A2A, Teal, 0xA5552A},
+                         {0xB8343A, Mustard, 0x5A3420},
+                         {Pacific, Coral, 0x2A242C, 0xE8BC90}}},
             .jack = Sailor,
             .queen = Poet,
             .king = Captain};

@@ -56,7 +56,8 @@ void Back(const Pen& pen) {
     for (const Pen& end : pen.Ends()) {
         const Pen mask = end.At(0, -122);
         for (int index = 0; const Pen& plume : mask.Fan(7, 56, 20)) {
-            Feather(plume, index % 2 == 0 ? 156 : 186, 50, index % 2 == 0 ? Lagoon.Lighter(0.15) : Wine.Lighter(0.12), Gold);
+            Feather(plume, index % 2 == 0 ? 156 : 186, 50, index % 2 == 0 ? Lagoon.Lighter(0.15) : Wine.Lighter(0.12),
+                    Gold);
             ++index;
         }
         WearMask(mask.Scaled(1.9).At(-6, 0), White, Gold.Darker(0.15));
@@ -79,7 +80,8 @@ void Doge(const Pen& pen, const Sitter& doge) {
     Badge(pen.At(100, 192), doge.suit, 36);
     pen.Draw(Mirrored("M0 -70 H66 C80 -20 78 30 62 56 H0"), White);
     Face(pen, doge, Look::Manly);
-    Beard(pen, doge.hair.Towards(Silver, 0.8), BySuit(doge.suit, BeardCut::Forked, BeardCut::Round, BeardCut::Pointed, BeardCut::Forked));
+    Beard(pen, doge.hair.Towards(Silver, 0.8),
+          BySuit(doge.suit, BeardCut::Forked, BeardCut::Round, BeardCut::Pointed, BeardCut::Forked));
     const Shape corno = "M-68 -56 C-84 -116 -46 -138 4 -132 C14 -146 20 -170 48 -170 C92 -168 82 -100 68 -56 Z";
     pen.Draw(corno, Gold, [&](const Pen& brocade) {
         for (const Pen& cell : brocade.Lattice(34, 22, 90, 200)) cell.Fill(Star(4, 11, 4.5), doge.robe);
@@ -101,7 +103,8 @@ void Colombina(const Pen& pen, const Sitter& lady) {
     Robe(pen.Scaled(0.92, 1), lady.robe, [&](const Pen& cloth) {
         Stripes(cloth, 22, {lady.robe, lady.robe.Lighter(0.2)});
         cloth.Draw(Mirrored("M0 140 H90 L56 400 H0"), lady.lining);
-        for (const Pen& frill : cloth.Along("M-150 140 Q0 290 150 140", 13)) frill.Outlining(Ink, 2.4).Draw(Circle(17), White);
+        for (const Pen& frill : cloth.Along("M-150 140 Q0 290 150 140", 13))
+            frill.Outlining(Ink, 2.4).Draw(Circle(17), White);
     });
     Curls(pen, "M-74 86 C-124 -150 124 -150 74 86", 15, 23, lady.hair);
     LowNeck(pen, lady.skin, Gold);
@@ -157,7 +160,10 @@ DeckDesign Venezia() {
             .backdrop = Backdrop,
             .emblem = Emblem,
             .back = Back,
-            .dresses = {{{Lagoon, Wine, 0x5A3424}, {0xC2452D, Lagoon, 0xB8602C}, {Wine, Lagoon, 0xEDE3D2}, {Violet, Lagoon, 0x30262F}}},
+            .dresses = {{{Lagoon, Wine, 0x5A3424},
+                         {0xC2452D, Lagoon, 0xB8602C},
+                         {Wine, Lagoon, 0xEDE3D2},
+                         {Violet, Lagoon, 0x30262F}}},
             .jack = Arlecchino,
             .queen = Colombina,
             .king = Doge};
