@@ -1,6 +1,7 @@
 #include "lab/Profiles.h"
 
 #include "Contracts/Errors.h"
+#include "GameCore/Brazil/BrazilProfile.h"
 
 #include <fmt/core.h>
 
@@ -11,6 +12,10 @@ namespace burraco::lab {
 const std::vector<Profile>& Profiles() {
     static const std::vector<Profile> All{
         RerivProfile(),
+        BrazilianProfile(BrazilProfile::AbertoId),
+        BrazilianProfile(BrazilProfile::FechadoId),
+        BrazilianProfile(BrazilProfile::StblId),
+        ClassicProfile(),
     };
     return All;
 }

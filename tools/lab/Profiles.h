@@ -48,5 +48,7 @@ const std::vector<Profile>& Profiles();
 const Profile& FindProfile(std::string_view id);
 
 Profile RerivProfile();
+Profile BrazilianProfile(const std::string& id);
+Profile ClassicProfile();
 
 } // namespace burraco::lab

@@ -1,11 +1,10 @@
 #include "GameAI/Classic/Agents.h"
 
 #include "Contracts/Errors.h"
+#include "GameAI/Connectivity.h"
 #include "GameCore/Classic/MeldRules.h"
-#include "GameCore/Classic/Scoring.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace burraco {
 namespace {
@@ -15,7 +14,7 @@ void RequireAny(std::span<const GameAction> legalActions) {
 }
 
 int PileUtility(const std::vector<int>& pile, CardSet hand) {
-    const auto useful = [&](int card) { return HeuristicAgent::Connectivity(card, hand) > 1; };
+    const auto useful = [&](int card) { return Connectivity(card, hand) > 1; };
     return static_cast<int>(3 * std::ranges::count_if(pile, useful) - std::ssize(pile) - 2);
 }
 
@@ -43,7 +42,7 @@ GameAction HeuristicAgent::Choose(const ObservationDto& observation, std::span<c
 
 double HeuristicAgent::Utility(const ObservationDto& observation, const GameAction& action) {
     const ActionDto& move = action.ToDto();
-    const double points = 0.1 * Scoring::CardPoints(move.cards);
+    const double points = 0.1 * CardCodes::TotalPoints(move.cards);
     const auto wilds = static_cast<int>(std::ranges::count_if(move.cards, CardCodes::IsWild));
     switch (move.kind) {
         case ActionKind::DrawStock: break;
@@ -60,13 +59,6 @@ double HeuristicAgent::Utility(const ObservationDto& observation, const GameActi
         }
     }
     return 0;
-}
-
-int HeuristicAgent::Connectivity(int card, CardSet hand) {
-    return static_cast<int>(std::ranges::count_if(hand, [&](int held) {
-        const int distance = std::abs(CardCodes::Rank(held) - CardCodes::Rank(card));
-        return distance == 0 || (distance < 3 && CardCodes::Suit(held) == CardCodes::Suit(card));
-    }));
 }
 
 } // namespace burraco

@@ -2,7 +2,6 @@
 
 #include "Contracts/ClassicDocumentsV2.h"
 #include "GameCore/Actions.h"
-#include "GameCore/CardSet.h"
 #include "GameCore/SeededRandom.h"
 
 #include <memory>
@@ -47,8 +46,6 @@ public:
     GameAction Choose(const ObservationDto& observation, std::span<const GameAction> legalActions) override;
 
     static double Utility(const ObservationDto& observation, const GameAction& action);
-    /// How many cards of the hand share the card's rank, or lie within two ranks of it in its suit.
-    static int Connectivity(int card, CardSet hand);
 };
 
 } // namespace burraco

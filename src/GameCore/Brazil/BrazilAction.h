@@ -2,6 +2,7 @@
 
 #include "GameCore/Brazil/BrazilMeld.h"
 #include "GameCore/Brazil/BrazilProfile.h"
+#include "GameCore/TextOrderKey.h"
 
 #include <optional>
 #include <vector>
@@ -20,11 +21,10 @@ struct BrazilAction {
     BrazilActionDto ToDto(const BrazilProfile& profile) const;
     /// The faces of the added cards, ascending.
     std::vector<int> AddedFaces() const;
+    /// Sorts the moves of one position as the canonical JSON of their documents does.
+    TextOrderKey OrderKey() const;
 
     bool operator==(const BrazilAction&) const = default;
 };
-
-/// Puts the moves of one position in the ordinal order of their canonical JSON, without writing it.
-void SortByText(std::vector<BrazilAction>& actions);
 
 } // namespace burraco

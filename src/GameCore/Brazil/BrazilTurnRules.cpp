@@ -121,7 +121,7 @@ std::vector<BrazilAction> BrazilTurnRules::Moves() const {
     std::vector<BrazilAction> moves;
     if (position_.phase == Phase::Draw) AddDraws(moves);
     if (position_.phase == Phase::Play) AddPlays(moves);
-    SortByText(moves);
+    SortDistinct(moves, &BrazilAction::OrderKey);
     return moves;
 }
 

@@ -11,6 +11,7 @@ public:
     explicit ReplayRecorder(const GameState& state) : initial_(state), state_(state) {}
 
     const GameState& State() const { return state_; }
+    int MoveCount() const { return static_cast<int>(actions_.size()); }
     /// A move that the engine refuses is not recorded.
     void Apply(const GameAction& action);
     /// Plays the round again for its fingerprints, so that recording costs no hashing.

@@ -13,14 +13,8 @@ constexpr int PozzettoPenalty = 100;
 
 } // namespace
 
-int CardPoints(std::span<const int> cards) {
-    int points = 0;
-    for (int card : cards) points += CardCodes::Points(card);
-    return points;
-}
-
 int MeldPoints(const MeldDto& meld) {
-    return CardPoints(meld.cards) + MeldRules::Bonus(meld);
+    return CardCodes::TotalPoints(meld.cards) + MeldRules::Bonus(meld);
 }
 
 int PublicPoints(std::span<const MeldDto> melds, int team) {
@@ -37,11 +31,11 @@ ScoreBreakdown Calculate(const GameState& state, int team) {
     ScoreBreakdown score;
     for (const MeldDto& meld : data.melds) {
         if (meld.team != team) continue;
-        score.meldCards += CardPoints(meld.cards);
+        score.meldCards += CardCodes::TotalPoints(meld.cards);
         score.burracoBonus += MeldRules::Bonus(meld);
     }
     if (data.closingTeam == team) score.closingBonus = ClosingBonus;
-    score.handPenalty = CardPoints(data.hands[team]) + CardPoints(data.hands[PartnerOf(team)]);
+    score.handPenalty = CardCodes::TotalPoints(data.hands[team]) + CardCodes::TotalPoints(data.hands[PartnerOf(team)]);
     if (!data.pozzettoTaken[team] && data.pozzettoTaken[1 - team]) score.pozzettoPenalty = PozzettoPenalty;
     return score;
 }

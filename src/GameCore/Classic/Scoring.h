@@ -21,7 +21,6 @@ struct ScoreBreakdown {
 
 namespace Scoring {
 
-int CardPoints(std::span<const int> cards);
 /// A meld's cards and its bonus.
 int MeldPoints(const MeldDto& meld);
 /// What the team's melds are worth: its score while the round runs.
