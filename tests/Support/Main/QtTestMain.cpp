@@ -1,5 +1,6 @@
 #include "Platform/FrameLoop.h"
 #include "Platform/Log.h"
+#include "Platform/MainThread.h"
 
 #include <QGuiApplication>
 
@@ -12,10 +13,18 @@ namespace {
 
 /// Gives every test a fresh frame loop whose clock it sets: `FrameLoop::Current().Advance(seconds)`.
 class FreshFrameLoop : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { loop_.emplace(burraco::FrameLoop::Clock::Manual); }
-    void OnTestEnd(const testing::TestInfo&) override { loop_.reset(); }
+    void OnTestStart(const testing::TestInfo&) override {
+        loop_.emplace(burraco::FrameLoop::Clock::Manual);
+        // In the app the event loop runs posted actions between frames.
+        posted_ = loop_->tick.Connect(burraco::MainThread::RunPosted);
+    }
+    void OnTestEnd(const testing::TestInfo&) override {
+        burraco::MainThread::RunPosted();
+        loop_.reset();
+    }
 
     std::optional<burraco::FrameLoop> loop_;
+    burraco::Subscription posted_;
 };
 
 } // namespace

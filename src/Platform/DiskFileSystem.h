@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Platform/FileSystem.h"
+
+namespace burraco {
+
+/// The operating system's own files.
+class DiskFileSystem : public FileSystem {
+public:
+    bool Exists(const Path& path) override;
+    bool IsLink(const Path& path) override;
+    std::optional<std::int64_t> FileSize(const Path& path) override;
+    std::vector<FolderEntry> List(const Path& folder) override;
+    std::unique_ptr<InputFile> Open(const Path& path) override;
+    std::unique_ptr<OutputFile> Create(const Path& path, CreateMode mode) override;
+    void CreateFolders(const Path& folder) override;
+    void Move(const Path& from, const Path& to) override;
+    void Remove(const Path& path) override;
+};
+
+} // namespace burraco

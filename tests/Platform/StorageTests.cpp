@@ -1,0 +1,113 @@
+#include "Platform/Characters.h"
+#include "Platform/InstanceLock.h"
+#include "Platform/Preferences.h"
+#include "Support/Device/FailingFileSystem.h"
+#include "Support/Device/TempFolder.h"
+#include "Support/Main/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+namespace burraco {
+namespace {
+
+using testing::AnyOf;
+
+struct Storage : testing::Test {
+    TempFolder folder;
+    FailingFileSystem files;
+};
+
+TEST_F(Storage, AFailedReplaceLeavesTheFileAndItsBackupAlone) {
+    const Path file = folder / "file";
+    const Path backup = folder / "file.bak";
+    for (int nth = 1; nth == 1 || files.HasFailed(); ++nth) {
+        files.Write(backup, "older");
+        files.Write(file, "old");
+        files.Fail(nth, FailingFileSystem::Mode::FromThenOn);
+        bool replaced = true;
+        try {
+            files.WriteWithBackup(file, "new", backup);
+        } catch (const IoError&) {
+            replaced = false;
+        }
+        files.Heal();
+        EXPECT_EQ(files.Read(file), replaced ? "new" : "old") << nth;
+        EXPECT_THAT(*files.Read(backup), AnyOf("older", replaced ? "old" : "older")) << nth;
+    }
+    EXPECT_EQ(files.Read(backup), "old");
+}
+
+TEST_F(Storage, ReadsRespectTheirLimitAndExclusiveCreationItsPromise) {
+    files.Write(folder / "file", "12345");
+    EXPECT_EQ(files.Read(folder / "file", 5), "12345");
+    EXPECT_FALSE(files.Read(folder / "file", 4));
+    EXPECT_FALSE(files.Read(folder / "missing" / "file"));
+    EXPECT_FALSE(files.Read(folder.Root()));
+    EXPECT_THROW(files.Open(folder / "file")->ReadExactly(1, 5), EndOfStreamError);
+    EXPECT_THROW(files.Create(folder / "file", CreateMode::Exclusive), IoError);
+}
+
+TEST_F(Storage, RemovingNeverFollowsALink) {
+    files.CreateFolders(folder / "inside");
+    files.CreateFolders(folder / "outside");
+    files.Write(folder / "outside/kept", "x");
+    std::filesystem::create_directory_symlink(folder / "outside", folder / "inside/link");
+
+    EXPECT_FALSE(files.List(folder / "inside").at(0).isFolder);
+    files.Remove(folder / "inside");
+    EXPECT_FALSE(files.Exists(folder / "inside"));
+    EXPECT_TRUE(files.Exists(folder / "outside/kept"));
+}
+
+TEST_F(Storage, PreferencesSurviveARestart) {
+    const std::string awkward = " a=b\r\n%0A ñ\\ ";
+    FilePreferences first(files, folder.Root());
+    first.SetString("text-v1", awkward);
+    first.SetString("empty-v1", "");
+    first.SetInt("number-v1", -2);
+    ASSERT_TRUE(first.Save());
+
+    const FilePreferences second(files, folder.Root());
+    EXPECT_EQ(second.GetString("text-v1"), awkward);
+    EXPECT_EQ(second.GetString("empty-v1", "fallback"), "");
+    EXPECT_EQ(second.GetInt("number-v1"), -2);
+    EXPECT_EQ(second.GetInt("text-v1", 7), 7);
+}
+
+TEST_F(Storage, DamagedPreferencesGiveTheDefaults) {
+    for (const QByteArray& content : {QByteArray("size-v1=1"), QByteArray("size-v1=1x\n"), QByteArray("size-v1\n"),
+                                      QByteArray("size-v1=1\n\xff\n"), QByteArray(64, '\0')}) {
+        files.Write(folder / "preferences.ini", content);
+        EXPECT_EQ(FilePreferences(files, folder.Root()).GetInt("size-v1", 9), 9) << content.toStdString();
+    }
+}
+
+TEST_F(Storage, PreferencesThatCouldNotBeSavedGoOutWithTheNextSave) {
+    const LogCapture log;
+    FilePreferences preferences(files, folder.Root());
+    preferences.SetInt("size-v1", 2);
+    files.Fail(2);
+    EXPECT_FALSE(preferences.Save());
+    EXPECT_TRUE(preferences.Save());
+    EXPECT_EQ(FilePreferences(files, folder.Root()).GetInt("size-v1"), 2);
+}
+
+TEST_F(Storage, ADataFolderAdmitsOneInstanceAtATime) {
+    auto first = InstanceLock::TryAcquire(folder / "data");
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(InstanceLock::TryAcquire(folder / "data"));
+    first.reset();
+    EXPECT_TRUE(InstanceLock::TryAcquire(folder / "data"));
+}
+
+TEST(Characters, CutsNeverSplitASurrogatePair) {
+    const QString text = "a🂡b";
+    EXPECT_EQ(CutBetweenCharacters(text, 2), "a");
+    EXPECT_EQ(CutBetweenCharacters(text, 3), "a🂡");
+    EXPECT_EQ(CutBetweenCharacters(text, 9), text);
+    EXPECT_EQ(FirstCharacter(text.sliced(1)), "🂡");
+    EXPECT_EQ(FirstCharacter(""), "");
+}
+
+} // namespace
+} // namespace burraco
