@@ -121,6 +121,16 @@ T Read(std::string_view json) {
     return value;
 }
 
+/// Absent where `Read` would raise `SerializationError`.
+template <class T>
+std::optional<T> TryRead(std::string_view json) {
+    try {
+        return Read<T>(json);
+    } catch (const SerializationError&) {
+        return std::nullopt;
+    }
+}
+
 template <class T>
 void WriteValue(JsonWriter& writer, const T& value) {
     if constexpr (std::same_as<T, bool>) {

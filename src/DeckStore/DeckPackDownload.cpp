@@ -85,7 +85,8 @@ void DeckPackDownload::WatchNetwork() {
 
 void DeckPackDownload::RestartStallClock() {
     FrameLoop& loop = FrameLoop::Current();
-    stallClock_ = loop.Paused() ? nullptr : loop.After(StallSeconds, [this] { Abort(Failed(DeckStoreFailure::Offline)); });
+    stallClock_ =
+        loop.Paused() ? nullptr : loop.After(StallSeconds, [this] { Abort(Failed(DeckStoreFailure::Offline)); });
 }
 
 void DeckPackDownload::Abort(DeckDownloadStatus reason) {

@@ -23,8 +23,9 @@ const std::string MarkerEntry = DeckPackMarker::FileName;
 using EntriesByName = std::map<std::string, ZipEntry>;
 
 bool IsAllowed(const std::string& name) {
-    return name == MarkerEntry || std::ranges::any_of(DeckCatalog::RequiredArtwork(),
-                                                      [&](const std::string& artwork) { return name == artwork + ".png"; });
+    return name == MarkerEntry || std::ranges::any_of(DeckCatalog::RequiredArtwork(), [&](const std::string& artwork) {
+               return name == artwork + ".png";
+           });
 }
 
 std::uint64_t DeclaredTotal(const EntriesByName& entries) {
@@ -97,7 +98,8 @@ private:
             hashed += count;
             Report(HashingShare * static_cast<double>(hashed) / static_cast<double>(entry_.packBytes));
         }
-        if (DeckPackHash::ToHex(hash.Finish()) != entry_.packSha256) throw Refuse("the archive does not match its digest");
+        if (DeckPackHash::ToHex(hash.Finish()) != entry_.packSha256)
+            throw Refuse("the archive does not match its digest");
         return file;
     }
 
@@ -138,7 +140,8 @@ private:
         ZipArchive::Stream stream = archive.Open(entry);
         for (std::uint64_t remaining = entry.declaredSize;;) {
             ThrowIfCancelled(cancel_);
-            const std::size_t count = stream.Read(std::span(buffer_).first(std::min<std::size_t>(BufferSize, remaining + 1)));
+            const std::size_t count =
+                stream.Read(std::span(buffer_).first(std::min<std::size_t>(BufferSize, remaining + 1)));
             if (count > remaining) throw Refuse("{}: longer than declared", entry.name);
             if (count == 0 && remaining > 0) throw Refuse("{}: shorter than declared", entry.name);
             if (count == 0) return;

@@ -97,7 +97,8 @@ Checked<DeckPackMarker> DeckPackMarker::TryParse(QStringView text, std::string_v
 
     DeckPackMarker marker{std::string(expectedDeckId)};
     for (qsizetype index = HeaderLines; index < lines->size(); ++index) {
-        if (const Verdict line = RecordArtwork(lines->at(index), index + 1, marker.digests); !line) return line.Refused();
+        if (const Verdict line = RecordArtwork(lines->at(index), index + 1, marker.digests); !line)
+            return line.Refused();
     }
     return marker;
 }

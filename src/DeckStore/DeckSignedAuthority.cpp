@@ -19,7 +19,8 @@ Verdict DeckSignedAuthority::Authorizes(QByteArrayView envelope, std::string_vie
 
     const DeckStoreEntry* entry = (*catalog)->Find(deckId);
     if (!entry) return Refuse("the signed catalog does not list this deck");
-    if (entry->markerSha256 != markerSha256) return Refuse("the signed catalog authorizes another version of this deck");
+    if (entry->markerSha256 != markerSha256)
+        return Refuse("the signed catalog authorizes another version of this deck");
     return Accepted;
 }
 

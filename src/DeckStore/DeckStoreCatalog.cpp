@@ -191,7 +191,8 @@ Verdict DeckStoreUrl::TryValidate(QStringView address, const char* extension, co
     if (name.size() < 2 || name.size() > MaxFileNameLength) return Refuse("the file name has a bad length");
     if (!name.endsWith(QLatin1StringView(extension))) return Refuse("the file is not a {} file", extension);
     if (!IsAsciiLetterOrDigit(name.front())) return Refuse("the file name starts oddly");
-    if (!std::ranges::all_of(name, IsFileNameCharacter)) return Refuse("the file name has a character that is not allowed");
+    if (!std::ranges::all_of(name, IsFileNameCharacter))
+        return Refuse("the file name has a character that is not allowed");
     if (name.contains(u"..")) return Refuse("the file name has a dot sequence");
     return Accepted;
 }

@@ -52,7 +52,8 @@ Checked<QByteArray> TryOpen(QByteArrayView envelope, const std::optional<DeckSto
     const qsizetype signatureBytes = key->rsa.modulus.size();
     const auto signature = TryBase64(fields->signature, signatureBytes);
     if (!signature || signature->size() != signatureBytes) return Refuse("the catalog signature has the wrong length");
-    if (!Crypto::VerifySignature(key->rsa, *payload, *signature)) return Refuse("the catalog signature does not verify");
+    if (!Crypto::VerifySignature(key->rsa, *payload, *signature))
+        return Refuse("the catalog signature does not verify");
     return *payload;
 }
 
