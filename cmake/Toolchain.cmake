@@ -27,7 +27,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 reports these falsely inside the standard library once it optimises.
     target_compile_options(BurracoOptions INTERFACE -Wno-restrict -Wno-maybe-uninitialized)
 else()
-    target_compile_options(BurracoOptions INTERFACE -Wno-unknown-warning-option)
+    target_compile_options(BurracoOptions INTERFACE -Wno-unknown-warning-option -fconstexpr-steps=16777216)
 endif()
 target_compile_definitions(BurracoOptions INTERFACE QT_NO_KEYWORDS)
 
