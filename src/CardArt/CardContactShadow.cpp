@@ -112,8 +112,10 @@ void CardContactShadow::CreateLayer(std::size_t index) {
     const Mask& mask = MaskOfLayer(index);
     const double margin = mask.padding * card_.width();
     const QRectF rect = QRectF({}, card_).adjusted(-margin, -margin, margin, margin);
-    const auto below = std::count_if(layers_.begin(), layers_.begin() + index, [](const auto& layer) { return !!layer; });
-    layers_[index] = std::make_shared<ui::Picture>(mask.texture, ui::ScaleMode::Stretch, ui::Style().At(rect).PassThrough());
+    const auto below =
+        std::count_if(layers_.begin(), layers_.begin() + index, [](const auto& layer) { return !!layer; });
+    layers_[index] =
+        std::make_shared<ui::Picture>(mask.texture, ui::ScaleMode::Stretch, ui::Style().At(rect).PassThrough());
     Insert(layers_[index], below);
 }
 

@@ -12,7 +12,8 @@ CardShadowProfile CardShadowProfile::Pile(int cards) {
 }
 
 CardShadowProfile CardShadowProfile::Airborne(double millimetres) {
-    return {CardShadowKind::Airborne, std::isfinite(millimetres) ? std::clamp(millimetres, 0.0, MaxAirborneMillimetres) : 0};
+    return {CardShadowKind::Airborne,
+            std::isfinite(millimetres) ? std::clamp(millimetres, 0.0, MaxAirborneMillimetres) : 0};
 }
 
 CardShadowProfile CardShadowProfile::WithStrength(double value) const {

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "CardArt/CardMetrics.h"
+
 #include <array>
 #include <cstdint>
 
 namespace burraco {
-
-/// A card's height over its width.
-inline constexpr double CardAspect = 1.453125;
 
 enum class CardShadowKind : std::uint8_t { Resting, Stacked, Held, Pile, Airborne, None };
 

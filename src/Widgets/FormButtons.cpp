@@ -28,7 +28,8 @@ constexpr OutlinedColors DangerColors{Danger, {0.353, 0.078, 0.047, 0.3}, Presse
 
 ui::ButtonPtr Outlined(const ui::ElementPtr& parent, const QString& text, ui::Action click, double u, double height,
                        double size, const OutlinedColors& colors) {
-    auto button = parent->Add<ui::Button>(std::move(click), text, Style().Height(height * u).Radius(18 * u).PaddingX(12 * u));
+    auto button =
+        parent->Add<ui::Button>(std::move(click), text, Style().Height(height * u).Radius(18 * u).PaddingX(12 * u));
     button->SetTooltip(text);
     button->Restyle().FontSize(size * u).Bold().Wrap().TextColor(colors.text);
     button->Restyle().Background(colors.idle).Border(colors.edge, Hairline(1.5 * u));
@@ -44,7 +45,8 @@ ui::ButtonPtr Outlined(const ui::ElementPtr& parent, const QString& text, ui::Ac
 ui::ButtonPtr Primary(const ui::ElementPtr& parent, const QString& text, ui::Action click, double u, double height,
                       bool playIcon) {
     constexpr Color InkDark{0.14, 0.086, 0.02};
-    auto button = parent->Add<ui::Button>(std::move(click), QString(), Style().Height(height * u).Radius(18 * u).Clip().Background(Brass));
+    auto button = parent->Add<ui::Button>(std::move(click), QString(),
+                                          Style().Height(height * u).Radius(18 * u).Clip().Background(Brass));
     button->SetTooltip(text);
     const auto fill = Scrim(button, PrimaryStops(false));
     const auto content = button->Add(Style().Fill().Row().Centered().PaddingX(10 * u).PassThrough());

@@ -14,7 +14,8 @@ constexpr int MaxPasswordLength = 128, MaxTextLength = 254;
 constexpr Color UnlitBar = Mist(0.16);
 
 ui::ButtonPtr AddRevealButton(const Field& field, const FieldOptions& options, double u) {
-    const Style style = Style().Height(44 * u).PaddingX(8 * u).NoShrink().TextColor({0.357, 0.29, 0.122}).FontSize(14.5 * u).Bold();
+    const Style style =
+        Style().Height(44 * u).PaddingX(8 * u).NoShrink().TextColor({0.357, 0.29, 0.122}).FontSize(14.5 * u).Bold();
     auto button = field.box->Add<ui::Button>(ui::Action(), options.showLabel, style);
     button->SetTooltip(options.showLabel);
     button->SetAction([button, input = field.input, options] {
@@ -47,15 +48,19 @@ Field TextInput(const ui::ElementPtr& parent, const QString& caption, const QStr
                 const FieldOptions& options) {
     Field field;
     field.root = parent->Add(Style().MarginTop(16 * u));
-    const auto header = field.root->Add(Style().Row().JustifyContent(ui::Justify::SpaceBetween).AlignItems(Align::End).MarginBottom(7 * u));
+    const auto header = field.root->Add(
+        Style().Row().JustifyContent(ui::Justify::SpaceBetween).AlignItems(Align::End).MarginBottom(7 * u));
     field.caption = Words(header, caption, 15.5 * u, true, Anchor::MiddleLeft, IvoryPale);
     if (!options.hint.isEmpty()) Words(header, options.hint, 13 * u, false, Anchor::MiddleRight, Mist(0.7));
 
-    field.box = field.root->Add(Style().Row().AlignItems(Align::Center).Height(60 * u).PaddingLeft(16 * u).PaddingRight(8 * u));
+    field.box =
+        field.root->Add(Style().Row().AlignItems(Align::Center).Height(60 * u).PaddingLeft(16 * u).PaddingRight(8 * u));
     field.box->Restyle().Radius(16 * u).Background(Paper).Border(PaperEdge, Hairline(2 * u));
     field.input = field.box->Add<ui::TextField>(
-        value, Style().Grow().Basis(0).Height(ui::Percent(100)).FontSize(19 * u).TextColor(Ink).TextAlign(Anchor::MiddleLeft),
-        ui::TextFieldOptions{.maxLength = options.password ? MaxPasswordLength : MaxTextLength, .keyboard = options.keyboard});
+        value,
+        Style().Grow().Basis(0).Height(ui::Percent(100)).FontSize(19 * u).TextColor(Ink).TextAlign(Anchor::MiddleLeft),
+        ui::TextFieldOptions{.maxLength = options.password ? MaxPasswordLength : MaxTextLength,
+                             .keyboard = options.keyboard});
     field.input->SetTooltip(caption);
     field.input->SetMasked(options.password);
     KeepTypedText(field.input);
@@ -75,8 +80,9 @@ CodeEntry::CodeEntry(double u) : Element(Style().MarginTop(18 * u).AlignItems(Al
         box->Restyle().Size(50 * u, 66 * u).MarginLeft(box == boxes_.front() ? 0 : 8 * u);
         box->Restyle().Radius(12 * u).Background(Paper).BorderWidth(Hairline(2 * u));
     }
-    input_ = Add<ui::TextField>(QString(), Style().Absolute().Left(0).Top(0).Size(ui::Percent(100), 66 * u).Opacity(0.01),
-                                ui::TextFieldOptions{.maxLength = Length, .keyboard = ui::Keyboard::NumberPad});
+    input_ =
+        Add<ui::TextField>(QString(), Style().Absolute().Left(0).Top(0).Size(ui::Percent(100), 66 * u).Opacity(0.01),
+                           ui::TextFieldOptions{.maxLength = Length, .keyboard = ui::Keyboard::NumberPad});
     input_->SetTooltip(QStringLiteral("code"));
     KeepTypedText(input_);
     input_->OnChange([this](const QString&, const QString&) { Refresh(); });
@@ -110,7 +116,8 @@ std::shared_ptr<CodeEntry> Code(const ui::ElementPtr& parent, double u) {
 StrengthMeter Meter(const ui::ElementPtr& parent, double u) {
     const auto row = parent->Add(Style().Row().AlignItems(Align::Center).MarginTop(10 * u));
     for (int i = 0; i < 4; ++i) {
-        row->Add(Style().Grow().Height(6 * u).Radius(3 * u).Background(UnlitBar).MarginLeft(i == 0 ? 0 : 5 * u))->SetName("bar");
+        row->Add(Style().Grow().Height(6 * u).Radius(3 * u).Background(UnlitBar).MarginLeft(i == 0 ? 0 : 5 * u))
+            ->SetName("bar");
     }
     const auto grade = Words(row, {}, 13 * u, true, Anchor::MiddleRight, Ok);
     grade->Restyle().MarginLeft(10 * u).MinWidth(54 * u);
@@ -119,7 +126,8 @@ StrengthMeter Meter(const ui::ElementPtr& parent, double u) {
 
 void SetMeter(const StrengthMeter& meter, int strength) {
     const Color lit = strength <= 1 ? Danger : strength == 2 ? Brass : Ok;
-    for (int i = 0; const auto& bar : meter.row->FindAll("bar")) bar->Restyle().Background(i++ < strength ? lit : UnlitBar);
+    for (int i = 0; const auto& bar : meter.row->FindAll("bar"))
+        bar->Restyle().Background(i++ < strength ? lit : UnlitBar);
 }
 
 ui::ElementPtr Stepper(const ui::ElementPtr& parent, const QStringList& steps, int current, double u) {

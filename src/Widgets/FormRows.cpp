@@ -53,7 +53,8 @@ ui::ButtonPtr MenuRow(const ui::ElementPtr& parent, std::string_view glyph, cons
     }
     const auto texts = TextColumn(row, u);
     Words(texts, title, 16.5 * u, true, Anchor::MiddleLeft, IvoryPale);
-    if (!subtitle.isEmpty()) Words(texts, subtitle, 13.5 * u, false, Anchor::MiddleLeft, Mist(0.74))->Restyle().MarginTop(2 * u);
+    if (!subtitle.isEmpty())
+        Words(texts, subtitle, 13.5 * u, false, Anchor::MiddleLeft, Mist(0.74))->Restyle().MarginTop(2 * u);
     if (options.trailing) {
         options.trailing->Restyle().MarginLeft(10 * u);
         row->Insert(options.trailing, row->Children().size());
@@ -150,7 +151,8 @@ ui::ElementPtr CardFan(const ui::ElementPtr& parent, const std::vector<TexturePt
                        double spread, double tilt, double u) {
     const QSizeF size(cardWidth * u, cardWidth * u * CardAspect);
     const int last = std::max(0, static_cast<int>(cards.size()) - 1);
-    auto fan = parent->Add(Style().Size((8 + spread * last) * u + size.width(), 10 * u + size.height()).NoShrink().PassThrough());
+    auto fan = parent->Add(
+        Style().Size((8 + spread * last) * u + size.width(), 10 * u + size.height()).NoShrink().PassThrough());
     for (int i = 0; i < std::ssize(cards); ++i) {
         if (!cards[i]) continue;
         TableWidgets::Card(fan, cards[i], {QPointF(4 + i * spread, 4) * u, size},

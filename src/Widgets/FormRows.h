@@ -42,7 +42,8 @@ ui::ButtonPtr ToggleRow(const ui::ElementPtr& parent, std::string_view glyph, co
                         bool last = false, bool enabled = true);
 
 /// A glyph on a brass disc, or in a brass ring unless `filled`.
-ui::ElementPtr IconDisc(const ui::ElementPtr& parent, std::string_view glyph, double size, double u, bool filled = true);
+ui::ElementPtr IconDisc(const ui::ElementPtr& parent, std::string_view glyph, double size, double u,
+                        bool filled = true);
 
 ui::ElementPtr Note(const ui::ElementPtr& parent, const QString& text, double u, bool brass = true);
 ui::ElementPtr PreviewBanner(const ui::ElementPtr& parent, const QString& text, double u);

@@ -31,7 +31,8 @@ struct Capsule {
     QPointF PerimeterPoint(int index) const {
         const QRectF spine = Spine();
         const int corner = index / (CornerSegments + 1);
-        const QPointF centre = std::array{spine.topLeft(), spine.topRight(), spine.bottomRight(), spine.bottomLeft()}[corner];
+        const QPointF centre =
+            std::array{spine.topLeft(), spine.topRight(), spine.bottomRight(), spine.bottomLeft()}[corner];
         const double degrees = 180 + 90 * corner + 90.0 / CornerSegments * (index % (CornerSegments + 1));
         return centre + QLineF::fromPolar(Radius(), -degrees).p2();
     }
@@ -45,7 +46,8 @@ struct Gradient {
 void FillSoftly(Canvas& canvas, const Capsule& shape, Gradient gradient, double feather) {
     const QRectF& rect = shape.rect;
     const auto shade = [&](QPointF point) {
-        const double t = 0.8 * (point.y() - rect.top()) / rect.height() + 0.2 * (rect.right() - point.x()) / rect.width();
+        const double t =
+            0.8 * (point.y() - rect.top()) / rect.height() + 0.2 * (rect.right() - point.x()) / rect.width();
         return ui::Lerp(gradient.top, gradient.bottom, std::clamp(t, 0.0, 1.0));
     };
     std::vector<ui::MeshVertex> vertices{{rect.center(), shade(rect.center())}};
@@ -56,7 +58,8 @@ void FillSoftly(Canvas& canvas, const Capsule& shape, Gradient gradient, double 
         vertices.push_back({edge, shade(edge)});
         vertices.push_back({fringe, shade(fringe).WithAlpha(0)});
         const int here = 1 + 2 * i, next = 1 + 2 * ((i + 1) % PerimeterCount);
-        for (const int index : {0, here, next, here, here + 1, next + 1, here, next + 1, next}) indices.push_back(index);
+        for (const int index : {0, here, next, here, here + 1, next + 1, here, next + 1, next})
+            indices.push_back(index);
     }
     canvas.Mesh(std::move(vertices), std::move(indices));
 }
@@ -69,7 +72,8 @@ struct Finish {
 };
 
 Finish FinishOf(bool down, bool accent) {
-    const Color rim = accent ? Color(0.86, 0.74, 0.47, down ? 0.72 : 0.54) : Color(0.88, 0.91, 0.79, down ? 0.46 : 0.29);
+    const Color rim =
+        accent ? Color(0.86, 0.74, 0.47, down ? 0.72 : 0.54) : Color(0.88, 0.91, 0.79, down ? 0.46 : 0.29);
     if (down) {
         return {.shadowDrop = 0.45,
                 .shadow = {{0.02, 0.065, 0.045, 0.015}, {0.015, 0.045, 0.03, 0.045}},
@@ -79,13 +83,14 @@ Finish FinishOf(bool down, bool accent) {
                 .upperGlint = 0.18,
                 .rim = rim};
     }
-    return {.shadowDrop = 1.2,
-            .shadow = {{0.02, 0.065, 0.045, 0.025}, {0.015, 0.045, 0.03, 0.1}},
-            .body = {accent ? Color(0.22, 0.275, 0.17, 0.34) : Color(0.15, 0.255, 0.2, 0.32), {0.025, 0.105, 0.073, 0.28}},
-            .sheen = 0.1,
-            .innerRim = 0.095,
-            .upperGlint = 0.39,
-            .rim = rim};
+    return {
+        .shadowDrop = 1.2,
+        .shadow = {{0.02, 0.065, 0.045, 0.025}, {0.015, 0.045, 0.03, 0.1}},
+        .body = {accent ? Color(0.22, 0.275, 0.17, 0.34) : Color(0.15, 0.255, 0.2, 0.32), {0.025, 0.105, 0.073, 0.28}},
+        .sheen = 0.1,
+        .innerRim = 0.095,
+        .upperGlint = 0.39,
+        .rim = rim};
 }
 
 void DrawGlass(Canvas& canvas, const Capsule& body, const Finish& finish, double u) {

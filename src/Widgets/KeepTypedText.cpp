@@ -32,7 +32,9 @@ private:
     static constexpr double PollPeriod = 0.1, ClosingTime = 1;
 
     bool KeyboardVisible() const { return input_.Screen().keyboardHeight > 0; }
-    bool KeyboardJustClosed() const { return !KeyboardVisible() && FrameLoop::Current().Now() - keyboardSeen_ < ClosingTime; }
+    bool KeyboardJustClosed() const {
+        return !KeyboardVisible() && FrameLoop::Current().Now() - keyboardSeen_ < ClosingTime;
+    }
 
     void Restore(const QString& keep) {
         restoring_ = true;

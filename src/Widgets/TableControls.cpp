@@ -12,7 +12,11 @@ constexpr double CaptionStrip = 19;
 
 void AddCaption(const ui::ElementPtr& button, const QString& caption, double u, bool vertical) {
     const auto label = Text(button, caption, (vertical ? 13 : 17) * u, true);
-    label->Restyle().ShrinkText().MaxWidth(ui::Percent(100)).MarginLeft(vertical ? 0 : 9 * u).MarginTop(vertical ? 2 * u : 0);
+    label->Restyle()
+        .ShrinkText()
+        .MaxWidth(ui::Percent(100))
+        .MarginLeft(vertical ? 0 : 9 * u)
+        .MarginTop(vertical ? 2 * u : 0);
 }
 
 void AddCountBadge(const ui::ElementPtr& button, const QString& count, double u) {
@@ -24,7 +28,8 @@ void AddCountBadge(const ui::ElementPtr& button, const QString& count, double u)
 } // namespace
 
 ui::ButtonPtr Control(const ui::ElementPtr& parent, const QString& text, ui::Action clicked, bool accent) {
-    auto button = parent->Add<ui::Button>(std::move(clicked), text, Style().TextColor(Ivory).FontSize(34).Bold().Wrap());
+    auto button =
+        parent->Add<ui::Button>(std::move(clicked), text, Style().TextColor(Ivory).FontSize(34).Bold().Wrap());
     button->SetTooltip(text);
     GlassPanel(button, accent);
     OnPress(button, [=](bool pressed) {
@@ -40,7 +45,8 @@ ui::ButtonPtr Control(const ui::ElementPtr& parent, const QString& text, ui::Act
 
 ui::ButtonPtr QuietControl(const ui::ElementPtr& parent, const QString& text, ui::Action clicked, double size,
                            ui::Color color) {
-    auto button = parent->Add<ui::Button>(std::move(clicked), text, Style().TextColor(color).FontSize(size).ShrinkText());
+    auto button =
+        parent->Add<ui::Button>(std::move(clicked), text, Style().TextColor(color).FontSize(size).ShrinkText());
     button->SetTooltip(text);
     OnPress(button, [=](bool pressed) { button->Restyle().TextColor(pressed ? Gold : color); });
     OnFocus(button, [=](bool focused) { button->Restyle().Border(Gold, focused ? 1 : 0); });

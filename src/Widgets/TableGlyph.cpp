@@ -77,7 +77,8 @@ void DrawGlyph(const IconPen& pen, TableGlyph glyph) {
             return gold(2.2).Line({{21, 19}, {25, 24}});
         case TableGlyph::Undo:
             gold(1.8).Line({{3, 3}, {3, 9}, {9, 9}});
-            return gold(1.8).Stroke(Path().MoveTo({3, 9}).CubicTo({9, -1}, {25, 4}, {23, 15}).CubicTo({22, 23}, {12, 26}, {7, 20}));
+            return gold(1.8).Stroke(
+                Path().MoveTo({3, 9}).CubicTo({9, -1}, {25, 4}, {23, 15}).CubicTo({22, 23}, {12, 26}, {7, 20}));
         case TableGlyph::Microphone:
             Box(pen, {9, 2, 8, 14});
             pen.Stroke(Path().MoveTo({5, 11}).CubicTo({5, 24}, {21, 24}, {21, 11}));
@@ -92,7 +93,8 @@ void DrawGlyph(const IconPen& pen, TableGlyph glyph) {
             return pen.Line({{8, 13}, {25, 13}});
         case TableGlyph::CoachPlay:
             Box(pen, {3, 6, 13, 18});
-            gold(1.6).Line({{19, 1}, {20.5, 5}, {25, 6.5}, {20.5, 8}, {19, 12}, {17.5, 8}, {13, 6.5}, {17.5, 5}, {19, 1}});
+            gold(1.6).Line(
+                {{19, 1}, {20.5, 5}, {25, 6.5}, {20.5, 8}, {19, 12}, {17.5, 8}, {13, 6.5}, {17.5, 5}, {19, 1}});
             return gold(1.6).Line({{19, 17}, {25, 21}, {19, 25}});
     }
 }

@@ -9,7 +9,6 @@ namespace {
 
 using ui::Style;
 
-constexpr auto FaceName = "card-face";
 constexpr auto ShowThroughName = "card-showthrough";
 
 bool IsDrawnOffScreen(const TexturePtr& texture) {
@@ -37,7 +36,8 @@ void GlassPanel(const ui::ElementPtr& element, bool active) {
 
 ui::LabelPtr Text(const ui::ElementPtr& parent, const QString& text, double size, bool bold) {
     return parent->Add<ui::Label>(
-        text, Style().PassThrough().TextColor(Ivory).FontSize(size).Bold(bold).TextAlign(ui::Anchor::MiddleCenter).Wrap());
+        text,
+        Style().PassThrough().TextColor(Ivory).FontSize(size).Bold(bold).TextAlign(ui::Anchor::MiddleCenter).Wrap());
 }
 
 ui::PicturePtr Picture(const ui::ElementPtr& parent, TexturePtr texture, ui::Color tint, ui::ScaleMode mode) {
@@ -57,13 +57,14 @@ ui::ElementPtr Card(const ui::ElementPtr& parent, TexturePtr face, const QRectF&
 
     Style style = Style().Fill().Radius(11).Clip(flat);
     if (options.selected) style.Border(Gold, 3);
-    const ui::ElementPtr holder = options.click ? card->Add<ui::Button>(options.click, QString(), style) : card->Add(style);
-    Picture(holder, std::move(face))->SetName(FaceName);
+    const ui::ElementPtr holder =
+        options.click ? card->Add<ui::Button>(options.click, QString(), style) : card->Add(style);
+    Picture(holder, std::move(face))->SetName(CardFaceName);
     return card;
 }
 
 ui::PicturePtr FaceOf(const ui::ElementPtr& card) {
-    return card ? card->Find<ui::Picture>(FaceName) : nullptr;
+    return card ? card->Find<ui::Picture>(CardFaceName) : nullptr;
 }
 
 void SetTranslucency(const ui::ElementPtr& card, const TexturePtr& back, double amount) {
