@@ -1,47 +1,24 @@
 #include "Contracts/JsonWriter.h"
 
+#include "Contracts/Utf8.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <optional>
 
 namespace burraco {
 namespace {
 
-struct Character {
-    char32_t code;
-    std::size_t length;
-};
-
-std::optional<Character> DecodeUtf8(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    if (lead < 0x80) return Character{lead, 1};
-
-    const std::size_t length = std::countl_one(lead);
-    if (length < 2 || length > 4 || length > text.size()) return std::nullopt;
-    char32_t code = lead & (0x7F >> length);
-    for (char continuation : text.substr(1, length - 1)) {
-        const auto byte = static_cast<unsigned char>(continuation);
-        if ((byte & 0xC0) != 0x80) return std::nullopt;
-        code = code << 6 | (byte & 0x3F);
-    }
-
-    constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    if (code < Smallest[length] || code > 0x10FFFF || surrogate) return std::nullopt;
-    return Character{code, length};
-}
-
 bool IsOrdinary(char character) {
     const auto byte = static_cast<unsigned char>(character);
-    return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\' && byte != '/';
+    return byte >= 0x20 && byte <= '~' && byte != '"' && byte != '\\' && byte != '/';
 }
 
 bool NeedsEscape(char32_t code, JsonEscapes escapes) {
     if (code < 0x20 || code == '"' || code == '\\') return true;
     if (escapes == JsonEscapes::Plain) return false;
+    if (escapes == JsonEscapes::Ascii) return code > '~';
     return code == '/' || code == 0x85 || code == 0x2028 || code == 0x2029 || code >= 0xFFFE;
 }
 
@@ -57,14 +34,14 @@ std::string Escape(char32_t code) {
         case '\r': return "\\r";
         default: break;
     }
-    if (code <= 0xFFFF) return fmt::format("\\u{:04x}", static_cast<unsigned>(code));
-    const char32_t offset = code - 0x10000;
-    return Escape(0xD800 + (offset >> 10)) + Escape(0xDC00 + (offset & 0x3FF));
+    std::string escaped;
+    for (char16_t unit : Utf8::Utf16Units(code)) escaped += fmt::format("\\u{:04x}", static_cast<unsigned>(unit));
+    return escaped;
 }
 
 /// Appends the first character of `utf8` and returns how many bytes it had.
 std::size_t AppendCharacter(std::string& out, std::string_view utf8, JsonEscapes escapes) {
-    const std::optional<Character> character = DecodeUtf8(utf8);
+    const std::optional<Utf8::Character> character = Utf8::Decode(utf8);
     if (!character) {
         out += "\uFFFD";
         return 1;

@@ -11,6 +11,8 @@ enum class JsonEscapes {
     Canonical,
     /// Escapes only what JSON demands.
     Plain,
+    /// Also escapes everything but printable ASCII.
+    Ascii,
 };
 
 /// Builds JSON without white space, token by token, and places the commas itself.

@@ -6,17 +6,20 @@
 
 namespace burraco {
 
+double IRandomSource::NextUnit() {
+    const double high = NextInt(1 << 26);
+    const double low = NextInt(1 << 27);
+    return (high * 0x1p27 + low) * 0x1p-53;
+}
+
 void IRandomSource::Shuffle(std::span<int> values) {
     for (int last = static_cast<int>(values.size()) - 1; last > 0; --last)
         std::swap(values[last], values[NextInt(last + 1)]);
 }
 
 std::uint64_t SeededRandom::NextUInt64() {
-    state_ += 0x9E3779B97F4A7C15;
-    std::uint64_t mixed = state_;
-    mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9;
-    mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EB;
-    return mixed ^ (mixed >> 31);
+    state_ += Step;
+    return Scramble(state_);
 }
 
 int SeededRandom::NextInt(int exclusiveMaximum) {

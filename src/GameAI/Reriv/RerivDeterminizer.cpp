@@ -1,0 +1,160 @@
+#include "GameAI/Reriv/RerivDeterminizer.h"
+
+#include "GameAI/Seeds.h"
+
+#include <fmt/core.h>
+
+namespace burraco {
+namespace {
+
+void Require(bool condition, std::string_view reason) {
+    if (!condition) throw ArgumentError(fmt::format("RERiv decision cannot be determinized: {}.", reason));
+}
+
+const ObservationV3Dto& ObservationOf(const DecisionV3Dto& decision) {
+    Require(decision.version == WireV3::ContractVersion, "contract version");
+    return decision.observation;
+}
+
+void CheckEnvelope(const ObservationV3Dto& observation) {
+    const PublicStateV3Dto& open = observation.publicState;
+    Require(observation.version == WireV3::ContractVersion && open.version == WireV3::ContractVersion,
+            "contract version");
+    Require(open.handCounts.size() == SeatCount && open.pots.size() == RerivPot::Count &&
+                open.knownFaces.size() == SeatCount,
+            "zone shape");
+    Require(open.phase != Phase::Ended && open.terminalReason == TerminalReason::None, "the round has ended");
+    Require(IsSeat(observation.viewer) && observation.viewer == open.currentPlayer,
+            "only the acting seat's decision can be determinized");
+}
+
+CardSet UnseenCards(const ObservationV3Dto& observation) {
+    std::vector<int> seen = observation.ownVisibleHand;
+    const PublicStateV3Dto& open = observation.publicState;
+    seen.insert(seen.end(), open.discard.begin(), open.discard.end());
+    for (const MeldV3Dto& meld : open.melds) seen.insert(seen.end(), meld.layout.begin(), meld.layout.end());
+    const std::optional<CardSet> distinct = CardSet::OfDistinct(seen);
+    Require(distinct.has_value(), "card id out of range or repeated");
+    return CardSet::All() - *distinct;
+}
+
+int CardsIn(const PotV3Dto& pot) {
+    return pot.status == PotStatusV3::Released ? 0 : RerivPot::Size;
+}
+
+/// By seat: the cards of the pots that are covered for it.
+std::array<int, SeatCount> CoveredCards(const std::vector<PotV3Dto>& pots) {
+    std::array<int, SeatCount> covered{};
+    for (const PotV3Dto& pot : pots) {
+        Require(pot.status == PotStatusV3::Released || pot.cardCount == RerivPot::Size, "pot size");
+        if (pot.status != PotStatusV3::Covered) continue;
+        Require(IsSeat(pot.recipient), "pot recipient");
+        covered[pot.recipient] += RerivPot::Size;
+    }
+    return covered;
+}
+
+} // namespace
+
+struct RerivDeterminizer::HiddenCards {
+    std::array<CardSet, SeatCount> hands;
+    std::array<std::vector<int>, RerivPot::Count> pots;
+    std::vector<int> stock;
+};
+
+RerivDeterminizer::RerivDeterminizer(const DecisionV3Dto& decision) : RerivDeterminizer(ObservationOf(decision)) {}
+
+RerivDeterminizer::RerivDeterminizer(ObservationV3Dto observation) : observation_(std::move(observation)) {
+    CheckEnvelope(observation_);
+    const CardSet unseen = UnseenCards(observation_);
+    CountHiddenCards(unseen.Count());
+    GroupUnseenCards(unseen);
+    SeededRandom random = SamplingRandom(0, 0);
+    trial_ = SampleState(random).Position();
+}
+
+SeededRandom RerivDeterminizer::SamplingRandom(std::uint64_t seed, std::uint64_t stream) {
+    return SeededRandom(Seeds::Stream(seed, stream, Seeds::Tag("reriv-dt")));
+}
+
+StateV3Dto RerivDeterminizer::Sample(IRandomSource& random) const {
+    const HiddenCards hidden = DealHiddenCards(random);
+    StateV3Dto world{.publicState = observation_.publicState,
+                     .stock = hidden.stock,
+                     .potCards = {hidden.pots.begin(), hidden.pots.end()},
+                     .blockedDiscard = observation_.blockedDiscard};
+    for (CardSet hand : hidden.hands) world.hands.push_back(hand.ToVector());
+    return world;
+}
+
+RerivGameState RerivDeterminizer::SampleState(IRandomSource& random) const {
+    return RerivGameState::Restore(Sample(random));
+}
+
+RerivPosition RerivDeterminizer::SamplePosition(IRandomSource& random) const {
+    const HiddenCards hidden = DealHiddenCards(random);
+    RerivPosition world = trial_;
+    world.hands = hidden.hands;
+    for (int pot = 0; pot < RerivPot::Count; ++pot) world.SetPot(pot, hidden.pots[pot]);
+    world.SetStock(hidden.stock);
+    return world;
+}
+
+void RerivDeterminizer::CountHiddenCards(int unseen) {
+    const PublicStateV3Dto& open = observation_.publicState;
+    const std::array<int, SeatCount> covered = CoveredCards(open.pots);
+    Require(open.handCounts[Viewer()] == covered[Viewer()] + std::ssize(observation_.ownVisibleHand), "own hand count");
+
+    std::int64_t total = std::int64_t{open.stockCount} + CardsIn(open.pots[0]) + CardsIn(open.pots[1]);
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        if (seat == Viewer()) continue;
+        const int count = open.handCounts[seat];
+        Require(covered[seat] > 0 ? count == covered[seat] : count >= 0, "hand count");
+        hiddenHand_[seat] = count - covered[seat];
+        Require(std::ranges::all_of(open.knownFaces[seat], CardFaces::IsValid), "known face out of range");
+        Require(std::ssize(open.knownFaces[seat]) <= hiddenHand_[seat], "more known faces than cards in hand");
+        total += hiddenHand_[seat];
+    }
+    Require(open.stockCount >= 0 && total == unseen, "card counts do not add up to 108");
+}
+
+void RerivDeterminizer::GroupUnseenCards(CardSet unseen) {
+    for (int card : unseen) unseenCopies_[CardFaces::Of(card)].push_back(card);
+
+    std::array<int, CardFaces::Count> known{};
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        if (seat == Viewer()) continue;
+        for (int face : observation_.publicState.knownFaces[seat])
+            Require(++known[face] <= unseenCopies_[face].size(), "more known copies of a face than unseen copies");
+    }
+}
+
+RerivDeterminizer::HiddenCards RerivDeterminizer::DealHiddenCards(IRandomSource& random) const {
+    const PublicStateV3Dto& open = observation_.publicState;
+    HiddenCards hidden;
+    auto pool = unseenCopies_;
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        if (seat == Viewer()) continue;
+        for (int face : open.knownFaces[seat]) {
+            Copies& copies = pool[face];
+            hidden.hands[seat].Add(std::exchange(copies[random.NextInt(copies.size())], int{copies.back()}));
+            copies.pop_back();
+        }
+    }
+
+    std::vector<int> rest;
+    for (const Copies& copies : pool) rest.insert(rest.end(), copies.begin(), copies.end());
+    random.Shuffle(rest);
+    auto next = rest.begin();
+    for (int seat = 0; seat < SeatCount; ++seat)
+        for (int held = hidden.hands[seat].Count(); held < hiddenHand_[seat]; ++held) hidden.hands[seat].Add(*next++);
+    for (int pot = 0; pot < RerivPot::Count; ++pot) {
+        hidden.pots[pot].assign(next, next + CardsIn(open.pots[pot]));
+        next += CardsIn(open.pots[pot]);
+    }
+    hidden.stock.assign(next, rest.end());
+    hidden.hands[Viewer()] = CardSet::Of(observation_.ownVisibleHand);
+    return hidden;
+}
+
+} // namespace burraco
