@@ -1,6 +1,8 @@
 #include "lab/CommandLine.h"
 
 #include "Contracts/Errors.h"
+#include "Contracts/Wire.h"
+#include "lab/Match.h"
 #include "lab/Play.h"
 
 #include <CLI/CLI.hpp>
@@ -29,10 +31,11 @@ CLI::Option* AddCount(CLI::App& command, const std::string& name, int& count, co
 /// Reads the arguments into the command that they ask for.
 class Commands {
 public:
-    Commands(std::ostream& out, std::ostream& errors) : out_(out), errors_(errors) {
+    explicit Commands(const Console& console) : console_(console) {
         app_.require_subcommand(1);
         DeclarePlay();
         DeclareReplay();
+        DeclareMatch();
     }
 
     /// Raises for bad arguments.
@@ -41,7 +44,7 @@ public:
         try {
             app_.parse(arguments);
         } catch (const CLI::CallForHelp&) {
-            return [this] { out_ << app_.help(); };
+            return [this] { console_.out << app_.help(); };
         }
         return chosen_;
     }
@@ -55,8 +58,10 @@ private:
     }
 
     void DeclarePlay() {
-        static const std::map<std::string, Print> Forms{
-            {"replay", Print::Replay}, {"trace", Print::Trace}, {"result", Print::Result}};
+        static const std::map<std::string, Print> Forms{{"replay", Print::Replay},
+                                                        {"trace", Print::Trace},
+                                                        {"result", Print::Result},
+                                                        {"features", Print::Features}};
         const auto choose = [this](const std::string& name) { play_.print = Forms.at(name); };
 
         CLI::App& command = Declare("play", "Plays rounds with four computer players");
@@ -65,37 +70,63 @@ private:
         AddSeed(command, "--random", play_.randomSeed, "Play random moves drawn from this seed");
         command.add_option_function<std::string>("--print", choose, "What to print; replay by default")
             ->check(CLI::IsMember(Forms));
-        command.callback([this] { chosen_ = [this] { Play(*profile_, play_, out_, errors_); }; });
+        command.callback([this] {
+            if (play_.print == Print::Features && !profile_->encode)
+                throw ArgumentError("Features are not printed for " + profile_->id + ".");
+            chosen_ = [this] { Play(*profile_, play_, console_.out, console_.errors); };
+        });
     }
 
     void DeclareReplay() {
         CLI::App& command = Declare("replay", "Verifies a replay document");
         command.add_option("file", path_, "The document")->required();
-        command.callback([this] { chosen_ = [this] { VerifyReplay(*profile_, path_, out_); }; });
+        command.callback([this] { chosen_ = [this] { VerifyReplay(*profile_, path_, console_.out); }; });
     }
 
-    std::ostream& out_;
-    std::ostream& errors_;
+    void DeclareMatch() {
+        CLI::App& command = Declare("match", "Compares two teams over deals that each plays from both sides");
+        command.add_option("--a", teamA_, "An agent spec, or two as first/partner")->type_name("TEAM")->required();
+        command.add_option("--b", teamB_, "The other team")->type_name("TEAM")->required();
+        AddCount(command, "--pairs", match_.pairs, "How many deals to play")->required();
+        AddSeed(command, "--first-seed", match_.firstSeed, "The first deal's seed; 2^63 by default");
+        AddCount(command, "--jobs", match_.jobs, "How many threads play; one for each core by default");
+        command.add_flag("--json", json_, "Print the summary as one JSON object");
+        command.callback([this] {
+            if (!profile_->seat) throw ArgumentError("Matches are not played under " + profile_->id + ".");
+            chosen_ = [this, matchup = profile_->seat(teamA_, teamB_)] { RunMatch(matchup); };
+        });
+    }
+
+    void RunMatch(const Matchup& matchup) const {
+        const DuplicateSummary summary = PlayMatch(matchup, match_, console_.interactive ? &console_.errors : nullptr);
+        console_.out << (json_ ? Wire::Json(summary) + '\n' : Describe(matchup, summary));
+    }
+
+    Console console_;
     CLI::App app_{"Runs Burraco's engines and computer players without a window.", "burraco-lab"};
     const Profile* profile_ = nullptr;
     PlayOptions play_;
     std::string path_;
+    MatchOptions match_;
+    std::string teamA_;
+    std::string teamB_;
+    bool json_ = false;
     std::function<void()> chosen_;
 };
 
 } // namespace
 
-int Run(std::vector<std::string> arguments, std::ostream& out, std::ostream& errors) {
+int Run(std::vector<std::string> arguments, const Console& console) {
     int statusOnError = ExitUsage;
     try {
-        Commands commands(out, errors);
+        Commands commands(console);
         const std::function<void()> command = commands.Parse(std::move(arguments));
         statusOnError = ExitFailure;
         command();
-        if (!out.flush()) throw std::runtime_error("Cannot write the output.");
+        if (!console.out.flush()) throw std::runtime_error("Cannot write the output.");
         return 0;
     } catch (const std::exception& error) {
-        errors << error.what() << '\n';
+        console.errors << error.what() << '\n';
         return statusOnError;
     }
 }

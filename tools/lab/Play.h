@@ -7,15 +7,12 @@
 
 namespace burraco::lab {
 
-/// No headless round goes on for longer: players can pass the same cards around for ever.
-inline constexpr int MoveBudget = 10'000;
-
 /// Plays until the end or the budget, and returns the number of moves. With a seed, each move is drawn from the legal
 /// ones; without, the heuristic plays. `atPosition` sees every position, the last included.
 int PlayOut(Round& round, std::optional<std::uint64_t> randomSeed,
             const std::function<void(int step)>& atPosition = {});
 
-enum class Print { Replay, Trace, Result };
+enum class Print { Replay, Trace, Result, Features };
 
 struct PlayOptions {
     std::uint64_t seed = 0;
@@ -25,6 +22,9 @@ struct PlayOptions {
 };
 
 void Play(const Profile& profile, const PlayOptions& options, std::ostream& out, std::ostream& errors);
+
+/// Raises when the file cannot be read.
+std::string ReadFile(const std::string& path);
 void VerifyReplay(const Profile& profile, const std::string& path, std::ostream& out);
 
 } // namespace burraco::lab

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "GameAI/Features/EncodedDecision.h"
+#include "GameAI/Matches/DuplicatePair.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -9,6 +12,9 @@
 #include <vector>
 
 namespace burraco::lab {
+
+/// No headless round goes on for longer: players can pass the same cards around for ever.
+inline constexpr int MoveBudget = 10'000;
 
 /// Where a round stands after its last move.
 struct Outcome {
@@ -35,12 +41,23 @@ public:
     virtual std::string ReplayJson() const = 0;
 };
 
+/// Two teams, ready to play duplicate pairs on any thread.
+struct Matchup {
+    std::string teamA;
+    std::string teamB;
+    std::function<DuplicatePair(std::uint64_t dealSeed)> playPair;
+};
+
 /// What the commands need of a rule profile.
 struct Profile {
     std::string id;
     std::function<std::unique_ptr<Round>(std::uint64_t seed)> deal;
     /// Plays a replay document again; raises when it does not verify.
     std::function<Outcome(std::string_view json)> verify;
+    /// Seats two teams given by their specs; raises for a bad spec. Empty for a profile without matches.
+    std::function<Matchup(std::string_view teamA, std::string_view teamB)> seat;
+    /// The rows of the current decision of a round that `deal` made. Empty for a profile that prints none.
+    std::function<EncodedDecision(const Round& round)> encode;
 };
 
 const std::vector<Profile>& Profiles();

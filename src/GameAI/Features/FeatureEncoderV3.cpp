@@ -90,7 +90,8 @@ private:
         row_.Put(O::meld_suit, FromOne(meld.suit), index);
         row_.Put(O::meld_slot_mask, (1 << length) - 1, index);
         for (int slot = 0; slot < length; ++slot) {
-            const int rankAndRole = meld.roles[slot].representedRank * RoleCount + static_cast<int>(meld.roles[slot].role);
+            const int rankAndRole =
+                meld.roles[slot].representedRank * RoleCount + static_cast<int>(meld.roles[slot].role);
             row_.Put(O::meld_slots, FromOne(rankAndRole * CardFaces::Count + meld.layout[slot]),
                      index * SlotsPerMeld + slot);
         }

@@ -37,7 +37,8 @@ void Tally(const std::vector<const DuplicateGame*>& games, DuplicateSummary& sum
         scoreB += game->ScoreB();
         const int margin = game->ScoreA() - game->ScoreB();
         ++(margin > 0 ? summary.aWins : margin == 0 ? summary.draws : summary.aLosses);
-        if (game->terminalReason == TerminalReason::Closed) ++(game->closingTeam == game->aTeam ? closuresA : closuresB);
+        if (game->terminalReason == TerminalReason::Closed)
+            ++(game->closingTeam == game->aTeam ? closuresA : closuresB);
     }
     summary.games = static_cast<int>(games.size());
     summary.aClosureRate = Mean(closuresA, summary.games);

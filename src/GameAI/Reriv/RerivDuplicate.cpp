@@ -18,7 +18,8 @@ DuplicateGame PlayRound(std::uint64_t dealSeed, const Seating<IRerivAgent>& agen
 
 } // namespace
 
-DuplicatePair RunPair(std::uint64_t dealSeed, const RerivDuplicateTeam& a, const RerivDuplicateTeam& b, int maxActions) {
+DuplicatePair RunPair(std::uint64_t dealSeed, const RerivDuplicateTeam& a, const RerivDuplicateTeam& b,
+                      int maxActions) {
     if (dealSeed < FirstEvaluationSeed)
         throw ArgumentError("RERiv duplicate requires an evaluation seed (bit 63 set).", "dealSeed");
     return DuplicateMatch::PlayPair(dealSeed, a, b, maxActions, PlayRound);
