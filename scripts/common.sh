@@ -17,13 +17,18 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# build PRESET [TARGET...]: installs what is missing, configures on first use, and builds.
-build() {
-    local preset=$1 packages
-    shift
+install_project_packages() {
+    local packages
     read -ra packages <<<"$(sed 's/#.*//' scripts/packages.txt | xargs)"
     command -v npm >/dev/null || packages+=(npm)
     install_packages "${packages[@]}"
+}
+
+# build PRESET [TARGET...]: installs what is missing, configures on first use, and builds.
+build() {
+    local preset=$1
+    shift
+    install_project_packages
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" >&2
     cmake --build --preset "$preset" --parallel "$jobs" ${1:+--target "$@"} >&2
 }

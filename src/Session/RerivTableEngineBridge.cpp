@@ -43,7 +43,7 @@ int RerivTableEngineBridge::MeldPoints(int index) const {
 }
 
 TablePotView RerivTableEngineBridge::GetPot(int index) const {
-    if (index < 0 || index >= RerivPot::Count) throw OutOfRangeError("There is no such pot.", "index");
+    if (index < 0 || index >= PotCount) throw OutOfRangeError("There is no such pot.", "index");
     const RerivPot& pot = Table().pots[index];
     if (pot.status == PotStatusV3::Untaken) return {};
     return {pot.status == PotStatusV3::Covered ? TablePotStatus::Covered : TablePotStatus::Taken,

@@ -145,7 +145,7 @@ private:
     }
 
     void PutPots() {
-        for (int index = 0; index < RerivPot::Count; ++index) {
+        for (int index = 0; index < PotCount; ++index) {
             const PotV3Dto& pot = open_.pots[index];
             row_.Put(O::pot_status, static_cast<int>(pot.status), index);
             row_.Put(O::pot_recipient_rel, RelativeFromOne(pot.recipient), index);

@@ -20,8 +20,7 @@ void CheckEnvelope(const ObservationV3Dto& observation) {
     const PublicStateV3Dto& open = observation.publicState;
     Require(observation.version == WireV3::ContractVersion && open.version == WireV3::ContractVersion,
             "contract version");
-    Require(open.handCounts.size() == SeatCount && open.pots.size() == RerivPot::Count &&
-                open.knownFaces.size() == SeatCount,
+    Require(open.handCounts.size() == SeatCount && open.pots.size() == PotCount && open.knownFaces.size() == SeatCount,
             "zone shape");
     Require(open.phase != Phase::Ended && open.terminalReason == TerminalReason::None, "the round has ended");
     Require(IsSeat(observation.viewer) && observation.viewer == open.currentPlayer,
@@ -39,17 +38,17 @@ CardSet UnseenCards(const ObservationV3Dto& observation) {
 }
 
 int CardsIn(const PotV3Dto& pot) {
-    return pot.status == PotStatusV3::Released ? 0 : RerivPot::Size;
+    return pot.status == PotStatusV3::Released ? 0 : PotSize;
 }
 
 /// By seat: the cards of the pots that are covered for it.
 std::array<int, SeatCount> CoveredCards(const std::vector<PotV3Dto>& pots) {
     std::array<int, SeatCount> covered{};
     for (const PotV3Dto& pot : pots) {
-        Require(pot.status == PotStatusV3::Released || pot.cardCount == RerivPot::Size, "pot size");
+        Require(pot.status == PotStatusV3::Released || pot.cardCount == PotSize, "pot size");
         if (pot.status != PotStatusV3::Covered) continue;
         Require(IsSeat(pot.recipient), "pot recipient");
-        covered[pot.recipient] += RerivPot::Size;
+        covered[pot.recipient] += PotSize;
     }
     return covered;
 }
@@ -58,7 +57,7 @@ std::array<int, SeatCount> CoveredCards(const std::vector<PotV3Dto>& pots) {
 
 struct RerivDeterminizer::HiddenCards {
     std::array<CardSet, SeatCount> hands;
-    std::array<std::vector<int>, RerivPot::Count> pots;
+    std::array<std::vector<int>, PotCount> pots;
     std::vector<int> stock;
 };
 
@@ -95,7 +94,7 @@ RerivPosition RerivDeterminizer::SamplePosition(IRandomSource& random) const {
     const HiddenCards hidden = DealHiddenCards(random);
     RerivPosition world = trial_;
     world.hands = hidden.hands;
-    for (int pot = 0; pot < RerivPot::Count; ++pot) world.SetPot(pot, hidden.pots[pot]);
+    for (int pot = 0; pot < PotCount; ++pot) world.SetPot(pot, hidden.pots[pot]);
     world.SetStock(hidden.stock);
     return world;
 }
@@ -148,7 +147,7 @@ RerivDeterminizer::HiddenCards RerivDeterminizer::DealHiddenCards(IRandomSource&
     auto next = rest.begin();
     for (int seat = 0; seat < SeatCount; ++seat)
         for (int held = hidden.hands[seat].Count(); held < hiddenHand_[seat]; ++held) hidden.hands[seat].Add(*next++);
-    for (int pot = 0; pot < RerivPot::Count; ++pot) {
+    for (int pot = 0; pot < PotCount; ++pot) {
         hidden.pots[pot].assign(next, next + CardsIn(open.pots[pot]));
         next += CardsIn(open.pots[pot]);
     }

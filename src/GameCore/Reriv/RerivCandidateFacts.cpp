@@ -72,7 +72,7 @@ RerivEffects Effects(const RerivTurn& turn, const RerivMove& move) {
     RerivEffects effects{.handSizeAfter = (turn.hand - move.cards).Count(), .pileSizeAfter = table.discard.size()};
     const bool emptiesHand = !move.cards.Empty() && effects.handSizeAfter == 0;
     effects.takesPot = emptiesHand && !turn.TookPot();
-    if (effects.takesPot) effects.handSizeAfter = RerivPot::Size;
+    if (effects.takesPot) effects.handSizeAfter = PotSize;
 
     switch (move.kind) {
         case ActionKind::DrawStock: ++effects.handSizeAfter; break;

@@ -100,7 +100,7 @@ private:
     }
 
     void RevealPartnersPot() {
-        for (int pot = 0; pot < RerivPot::Count; ++pot) {
+        for (int pot = 0; pot < PotCount; ++pot) {
             const auto [status, recipient] = table_.pots[pot];
             if (status != PotStatusV3::Covered || recipient != PartnerOf(seat_)) continue;
             Release(pot);

@@ -9,22 +9,18 @@
 namespace burraco {
 namespace {
 
-RerivPosition Deal(std::uint64_t seed, const RulesV3Dto& rules, int dealer) {
+RerivPosition DealtPosition(std::uint64_t seed, const RulesV3Dto& rules, int dealer) {
     const int first = NextSeat(dealer);
     RerivPosition position{.table = {.rules = RerivMeldRules(rules),
                                      .currentPlayer = first,
                                      .administration = {.dealer = dealer, .firstPlayer = first}}};
 
     SeededRandom random(seed);
-    const auto deck = Deck::Shuffle(random);
-    std::span<const int> rest = deck;
-    const auto take = [&](int count) { return std::exchange(rest, rest.subspan(count)).first(count); };
-
-    for (int dealt = 0; dealt < SeatCount * RerivPosition::HandSize; ++dealt)
-        position.hands[(first + dealt) % SeatCount].Add(take(1).front());
-    for (int pot = 0; pot < RerivPot::Count; ++pot) position.SetPot(pot, take(RerivPot::Size));
-    position.table.discard.push_back(take(1).front());
-    position.SetStock(rest);
+    const Deal deal = Deal::From(Deck::Shuffle(random), first);
+    std::ranges::transform(deal.hands, position.hands.begin(), CardSet::Of);
+    for (int pot = 0; pot < PotCount; ++pot) position.SetPot(pot, deal.pots[pot]);
+    position.table.discard.push_back(deal.firstDiscard);
+    position.SetStock(deal.stock);
     return position;
 }
 
@@ -33,7 +29,7 @@ RerivPosition Deal(std::uint64_t seed, const RulesV3Dto& rules, int dealer) {
 RerivGameState RerivGameState::New(std::uint64_t seed, const RulesV3Dto& rules, int dealer) {
     if (!IsSeat(dealer)) throw OutOfRangeError("The dealer must be a seat.", "dealer");
     RerivGameState state;
-    state.position_ = Deal(seed, rules, dealer);
+    state.position_ = DealtPosition(seed, rules, dealer);
     return state;
 }
 

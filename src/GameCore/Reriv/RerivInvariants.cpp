@@ -11,9 +11,6 @@ namespace {
 
 using Kind = PublicEventKindV3;
 
-/// Keeps the counters that moves increase far from overflowing.
-constexpr int MaximumCounter = 1'000'000'000;
-
 void Require(bool condition, std::string_view reason) {
     if (!condition) throw ArgumentError(fmt::format("Invalid v3 state: {}", reason));
 }
@@ -28,13 +25,12 @@ void CheckEnvelope(const StateV3Dto& state) {
     Require(state.version == WireV3::ContractVersion, "envelope");
     Require(open.version == WireV3::ContractVersion, "public envelope");
     static_cast<void>(RerivMeldRules(open.rules));
-    Require(state.hands.size() == SeatCount && state.potCards.size() == RerivPot::Count, "private zones");
+    Require(state.hands.size() == SeatCount && state.potCards.size() == PotCount, "private zones");
     Require(HasZoneSizes(open), "public zones");
 }
 
 void CheckTurn(const PublicStateV3Dto& open) {
-    Require(IsSeat(open.currentPlayer) && Within(open.turn, 0, MaximumCounter) &&
-                Within(open.phase, Phase::Draw, Phase::Ended) &&
+    Require(IsSeat(open.currentPlayer) && IsTurn(open.turn) && Within(open.phase, Phase::Draw, Phase::Ended) &&
                 Within(open.terminalReason, TerminalReason::None, TerminalReason::Stallo),
             "turn/phase");
 
@@ -64,7 +60,7 @@ bool IsAllocated(const StateV3Dto& state, int index) {
 
 void CheckPots(const StateV3Dto& state) {
     const std::vector<PotV3Dto>& pots = state.publicState.pots;
-    for (int index = 0; index < RerivPot::Count; ++index) {
+    for (int index = 0; index < PotCount; ++index) {
         Require(Within(pots[index].status, PotStatusV3::Untaken, PotStatusV3::Released), "pot status");
         Require(IsAllocated(state, index), "pot allocation");
     }
@@ -81,7 +77,7 @@ void CheckDeck(const StateV3Dto& state) {
     std::ranges::for_each(state.publicState.melds, gather, &MeldV3Dto::layout);
     gather(state.stock);
     gather(state.publicState.discard);
-    Require(DistinctCards(cards) == CardSet::All(), "108 unique cards");
+    Require(CardSet::OfDistinct(cards) == CardSet::All(), "108 unique cards");
 }
 
 bool KnownFacesFit(const std::vector<int>& known, std::vector<int> hand) {
@@ -101,8 +97,7 @@ void CheckSeat(const StateV3Dto& state, int seat) {
     Require(open.handCounts[seat] == held, "hand count");
 
     Require(KnownFacesFit(open.knownFaces[seat], hand) &&
-                std::ranges::all_of(open.discardsBySeat[seat], CardFaces::IsValid) &&
-                Within(open.pickupsBySeat[seat], 0, MaximumCounter),
+                std::ranges::all_of(open.discardsBySeat[seat], CardFaces::IsValid) && IsTurn(open.pickupsBySeat[seat]),
             "public knowledge");
 }
 
@@ -171,7 +166,7 @@ void CheckStalloObservation(const PublicStateV3Dto& open) {
 
 void CheckInitialDeal(const RerivPosition& position) {
     const RerivTable& table = position.table;
-    const auto dealt = [](CardSet hand) { return hand.Count() == RerivPosition::HandSize; };
+    const auto dealt = [](CardSet hand) { return hand.Count() == HandSize; };
     Require(table.stockCount == RerivPosition::InitialStock && std::ranges::all_of(position.hands, dealt) &&
                 table.discard.size() == 1 && table.melds.empty() && table.pots[0].status == PotStatusV3::Untaken,
             "initial deal");
@@ -226,9 +221,9 @@ void ValidateSuccessor(const RerivPosition& position) {
 }
 
 bool HasZoneSizes(const PublicStateV3Dto& open) {
-    return open.pots.size() == RerivPot::Count && open.scores.size() == TeamCount &&
-           open.handCounts.size() == SeatCount && open.knownFaces.size() == SeatCount &&
-           open.discardsBySeat.size() == SeatCount && open.pickupsBySeat.size() == SeatCount;
+    return open.pots.size() == PotCount && open.scores.size() == TeamCount && open.handCounts.size() == SeatCount &&
+           open.knownFaces.size() == SeatCount && open.discardsBySeat.size() == SeatCount &&
+           open.pickupsBySeat.size() == SeatCount;
 }
 
 } // namespace burraco::RerivInvariants

@@ -78,7 +78,7 @@ RerivMeldResult ResultingMeld(const RerivTurn& turn, const ActionV3Dto& action) 
 }
 
 Verdict JudgeMeld(const RerivTurn& turn, const ActionV3Dto& action) {
-    const std::optional<CardSet> added = DistinctCards(action.addedCards);
+    const std::optional<CardSet> added = CardSet::OfDistinct(action.addedCards);
     if (turn.table.phase != Phase::Play || action.discardCard != -1 || !added || added->Empty() ||
         !turn.hand.ContainsAll(*added) || !std::ranges::is_sorted(action.addedCards))
         return {.refusal = BadHandCards};

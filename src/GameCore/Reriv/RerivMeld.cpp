@@ -34,12 +34,12 @@ MeldV3Dto WithWildLast(MeldV3Dto run) {
     RerivCardRole& first = run.roles.front();
     RerivCardRole& last = run.roles.back();
     const bool wildFirst = first == Spare || first == RerivCardRole{WildRoleV3::FreeWild, 1};
-    if (wildFirst && last == RerivCardRole{WildRoleV3::Natural, RerivMeld::HighAce}) {
+    if (wildFirst && last == RerivCardRole{WildRoleV3::Natural, CardCodes::HighAce}) {
         std::swap(run.layout.front(), run.layout.back());
         first = {WildRoleV3::Natural, 1};
         last = Spare;
     }
-    if (last == RerivCardRole{WildRoleV3::FreeWild, RerivMeld::HighAce}) last = Spare;
+    if (last == RerivCardRole{WildRoleV3::FreeWild, CardCodes::HighAce}) last = Spare;
     return run;
 }
 
@@ -47,7 +47,7 @@ std::optional<RerivMeld> ReadRun(const MeldV3Dto& dto) {
     const int length = static_cast<int>(dto.layout.size());
     const int startRank = dto.roles.front().representedRank;
     if (dto.suit < 0 || dto.suit >= CardCodes::SuitCount) return std::nullopt;
-    if (startRank < 1 || startRank > RerivMeld::HighAce - length + 1) return std::nullopt;
+    if (startRank < 1 || startRank > CardCodes::HighAce - length + 1) return std::nullopt;
 
     const int wildIndex = FirstWildIndex(dto.roles);
     const bool wildLast = wildIndex == length - 1;
@@ -58,7 +58,7 @@ std::optional<RerivMeld> ReadRun(const MeldV3Dto& dto) {
     const RerivMeld run = RerivMeld::Run(dto.team, dto.suit, startRank, layout, wildIndex);
     for (int index = 0; index < length; ++index) {
         const RerivCardRole role = run.Role(index);
-        const bool fits = FitsRun(layout[index], dto.suit, role.representedRank);
+        const bool fits = CardCodes::FitsRun(layout[index], dto.suit, role.representedRank);
         const bool suitsRole = role.IsWild() ? CardCodes::IsWild(layout[index]) && !fits : fits;
         if (dto.roles[index] != role || !suitsRole) return std::nullopt;
     }
@@ -91,7 +91,7 @@ RerivMeld RerivMeld::Run(int team, int suit, int startRank, const CardList& layo
 
 std::optional<RerivMeld> RerivMeld::Read(const MeldV3Dto& dto) {
     const auto length = std::ssize(dto.layout);
-    if (dto.team < 0 || dto.team >= TeamCount || !DistinctCards(dto.layout)) return std::nullopt;
+    if (!IsTeam(dto.team) || !CardSet::OfDistinct(dto.layout)) return std::nullopt;
     if (length < MinimumLength || length > MaximumRunLength || std::ssize(dto.roles) != length) return std::nullopt;
 
     if (dto.meldKind == MeldKind::Set) return ReadSet(dto);
@@ -144,15 +144,6 @@ std::vector<RerivCardRole> RerivMeld::Roles() const {
 MeldV3Dto RerivMeld::ToDto() const {
     return {
         .team = team_, .meldKind = Kind(), .suit = suit_, .layout = {layout_.begin(), layout_.end()}, .roles = Roles()};
-}
-
-std::optional<CardSet> DistinctCards(std::span<const int> cards) {
-    CardSet set;
-    for (int card : cards) {
-        if (!CardCodes::IsValid(card) || set.Contains(card)) return std::nullopt;
-        set.Add(card);
-    }
-    return set;
 }
 
 } // namespace burraco

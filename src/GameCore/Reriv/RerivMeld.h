@@ -23,7 +23,6 @@ public:
     static constexpr int MaximumSetLength = 9;
     static constexpr int MaximumRunLength = 14;
     static constexpr int BurracoLength = 7;
-    static constexpr int HighAce = 14;
     static constexpr int NoWild = -1;
 
     using CardList = InlineVector<std::uint8_t, MaximumRunLength>;
@@ -71,13 +70,5 @@ private:
     std::int8_t startRank_ = 0;
     std::int8_t wildIndex_ = NoWild;
 };
-
-/// Whether the card is the natural one for a rank 1..14 of a suit.
-constexpr bool FitsRun(int card, int suit, int rank) {
-    return CardCodes::Suit(card) == suit && CardCodes::Rank(card) == (rank == RerivMeld::HighAce ? 1 : rank);
-}
-
-/// The cards as a set, or nothing when one is no card or comes twice.
-std::optional<CardSet> DistinctCards(std::span<const int> cards);
 
 } // namespace burraco

@@ -21,9 +21,10 @@ enum class Declaration { Exact, WildAtOtherEnd, SuitTwoMoved, TwosSwapped, Contr
 bool TurnsTheCorner(std::span<const int> declared, int suit) {
     for (std::size_t index = 1; index + 1 < declared.size(); ++index) {
         const auto between = [&](int left, int right) {
-            return FitsRun(declared[index - 1], suit, left) && FitsRun(declared[index + 1], suit, right);
+            return CardCodes::FitsRun(declared[index - 1], suit, left) &&
+                   CardCodes::FitsRun(declared[index + 1], suit, right);
         };
-        if (FitsRun(declared[index], suit, 1) && (between(13, 2) || between(2, 13))) return true;
+        if (CardCodes::FitsRun(declared[index], suit, 1) && (between(13, 2) || between(2, 13))) return true;
     }
     return false;
 }
@@ -38,7 +39,7 @@ Declaration Agreement(const RerivMeld& run, std::span<const int> order) {
     const bool free = run.Role(wildIndex).role == WildRoleV3::FreeWild;
     const std::optional<int> naturalTwo = run.NaturalAt(2);
     if (free && (declaredAt == 0 || declaredAt == run.Size() - 1)) return Declaration::WildAtOtherEnd;
-    if (!free && !naturalTwo && FitsRun(wild, run.Suit(), 2)) return Declaration::SuitTwoMoved;
+    if (!free && !naturalTwo && CardCodes::FitsRun(wild, run.Suit(), 2)) return Declaration::SuitTwoMoved;
     if (naturalTwo == run.Layout()[declaredAt] && naturalTwo == order[wildIndex]) return Declaration::TwosSwapped;
     return Declaration::Contradicted;
 }
@@ -73,7 +74,7 @@ std::vector<RerivMeld> Readings(std::span<const int> cards, int team) {
 bool MayReadOtherwise(const RerivMeld& meld) {
     if (meld.Kind() == MeldKind::Set) return false;
     return meld.Size() >= 12 ||
-           std::ranges::any_of(meld.Layout(), [&](int card) { return FitsRun(card, meld.Suit(), 2); });
+           std::ranges::any_of(meld.Layout(), [&](int card) { return CardCodes::FitsRun(card, meld.Suit(), 2); });
 }
 
 /// The meld that a player gets by laying down the shape's cards in its order, provided that this meld also reads as
@@ -108,7 +109,7 @@ std::string_view WildTransition(const RerivMeld& before, const RerivMeld& after)
     if (now == old || now == RerivCardRole{WildRoleV3::FixedWild, old.representedRank}) return {};
 
     const auto replaces = [&](int card) {
-        return FitsRun(card, before.Suit(), old.representedRank) && !after.RoleOf(card).IsWild();
+        return CardCodes::FitsRun(card, before.Suit(), old.representedRank) && !after.RoleOf(card).IsWild();
     };
     if (std::ranges::none_of(after.Cards() - before.Cards(), replaces))
         return "fixed-wild-moved-without-natural-replacement";
@@ -122,10 +123,14 @@ std::string_view WildTransition(const RerivMeld& before, const RerivMeld& after)
 
 RerivMeldRules::RerivMeldRules(const RulesV3Dto& settings)
     : nineCardSetBonus_(settings.nineCardSetBonus), stalloScoring_(settings.stalloScoring) {
-    const bool knownOptions =
-        static_cast<unsigned>(nineCardSetBonus_) <= 1 && static_cast<unsigned>(stalloScoring_) <= 1;
-    if (!knownOptions || settings != Settings())
-        throw ArgumentError("Unsupported provisional rules_v3 identity.", "settings");
+    if (!Accepts(settings)) throw ArgumentError("Unsupported provisional rules_v3 identity.", "settings");
+}
+
+bool RerivMeldRules::Accepts(const RulesV3Dto& settings) {
+    const RulesV3Dto implemented{.nineCardSetBonus = settings.nineCardSetBonus,
+                                 .stalloScoring = settings.stalloScoring};
+    return settings == implemented && static_cast<unsigned>(settings.nineCardSetBonus) <= 1 &&
+           static_cast<unsigned>(settings.stalloScoring) <= 1;
 }
 
 RulesV3Dto RerivMeldRules::Settings() const {
@@ -145,8 +150,8 @@ int RerivMeldRules::Bonus(const RerivMeld& meld) const {
 RerivMeldResult RerivMeldRules::ValidateOpening(std::span<const int> cards, std::span<const int> declaredLayout,
                                                 int team) {
     const auto timing = RerivPerformance::Measure(RerivPerformance::Category::OpeningValidation);
-    const std::optional<CardSet> distinct = DistinctCards(cards);
-    if (team < 0 || team >= TeamCount || !distinct || distinct != DistinctCards(declaredLayout))
+    const std::optional<CardSet> distinct = CardSet::OfDistinct(cards);
+    if (!IsTeam(team) || !distinct || distinct != CardSet::OfDistinct(declaredLayout))
         return {.reason = "invalid-opening-cards"};
 
     RerivMeldResult result{.reason = "invalid-opening-layout"};
@@ -164,8 +169,8 @@ RerivMeldResult RerivMeldRules::ValidateExtension(const RerivMeld& before, std::
                                                   const std::vector<int>& proposedLayout,
                                                   const std::vector<CardRoleV3Dto>& proposedRoles) {
     const CardSet held = before.Cards();
-    const std::optional<CardSet> added = DistinctCards(addedCards);
-    if (!added || added->Empty() || !(*added & held).Empty() || DistinctCards(proposedLayout) != (held | *added))
+    const std::optional<CardSet> added = CardSet::OfDistinct(addedCards);
+    if (!added || added->Empty() || !(*added & held).Empty() || CardSet::OfDistinct(proposedLayout) != (held | *added))
         return {.reason = "invalid-extension-cards"};
 
     const std::optional<RerivMeld> after =
@@ -217,7 +222,7 @@ void RerivMeldRules::AddExtensions(const RerivMeld& before, CardSet hand, std::v
 }
 
 std::vector<RerivMeld> RerivMeldRules::CanonicalExtensions(const RerivMeld& before, std::span<const int> hand) {
-    const std::optional<CardSet> cards = DistinctCards(hand);
+    const std::optional<CardSet> cards = CardSet::OfDistinct(hand);
     if (!cards || !(*cards & before.Cards()).Empty())
         throw ArgumentError("Hand must contain distinct off-table physical IDs.", "hand");
 

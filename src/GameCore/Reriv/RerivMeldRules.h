@@ -19,6 +19,7 @@ public:
     /// Raises `ArgumentError` for any identity but the one this engine implements.
     explicit RerivMeldRules(const RulesV3Dto& settings);
 
+    static bool Accepts(const RulesV3Dto& settings);
     RulesV3Dto Settings() const;
     StalloScoringV3 StalloScoring() const { return stalloScoring_; }
 

@@ -32,7 +32,7 @@ bool KeepsPrivacy(const ObservationV3Dto& observation) {
     const bool blockedFits =
         observation.blockedDiscard == -1 || (observation.viewer == open.currentPlayer && open.phase == Phase::Play &&
                                              std::ranges::count(hand, observation.blockedDiscard) > 0);
-    return DistinctCards(hand) && open.handCounts[observation.viewer] == held && blockedFits;
+    return CardSet::OfDistinct(hand) && open.handCounts[observation.viewer] == held && blockedFits;
 }
 
 bool AreFaces(const std::vector<std::vector<int>>& bySeat) {

@@ -24,7 +24,7 @@ std::vector<int> KnownFaces::ToVector() const {
 PotV3Dto RerivPot::ToDto() const {
     return {.status = status,
             .recipient = recipient,
-            .cardCount = status == PotStatusV3::Released ? 0 : Size,
+            .cardCount = status == PotStatusV3::Released ? 0 : PotSize,
             .revealAfterSeat = status == PotStatusV3::Covered ? PartnerOf(recipient) : -1};
 }
 
@@ -38,7 +38,7 @@ RerivTable RerivTable::FromDto(const PublicStateV3Dto& dto) {
                      .terminalReason = dto.terminalReason};
     for (int card : dto.discard) table.discard.push_back(card);
     for (const MeldV3Dto& meld : dto.melds) table.melds.push_back(RerivMeld::FromDto(meld));
-    for (int pot = 0; pot < RerivPot::Count; ++pot) table.pots[pot] = {dto.pots[pot].status, dto.pots[pot].recipient};
+    for (int pot = 0; pot < PotCount; ++pot) table.pots[pot] = {dto.pots[pot].status, dto.pots[pot].recipient};
     for (int seat = 0; seat < SeatCount; ++seat)
         for (int face : dto.knownFaces[seat]) table.knownFaces[seat].Learn(face);
     return table;
@@ -70,7 +70,7 @@ int RerivTurn::BlockedByCollecting() const {
 RerivPosition RerivPosition::FromDto(const StateV3Dto& dto) {
     RerivPosition position{.table = RerivTable::FromDto(dto.publicState), .blockedDiscard = dto.blockedDiscard};
     for (int seat = 0; seat < SeatCount; ++seat) position.hands[seat] = CardSet::Of(dto.hands[seat]);
-    for (int pot = 0; pot < RerivPot::Count; ++pot) position.SetPot(pot, dto.potCards[pot]);
+    for (int pot = 0; pot < PotCount; ++pot) position.SetPot(pot, dto.potCards[pot]);
     position.SetStock(dto.stock);
     return position;
 }
@@ -87,7 +87,7 @@ void RerivPosition::SetPot(int pot, std::span<const int> cards) {
 
 CardSet RerivPosition::HeldBy(int seat) const {
     CardSet cards = hands[seat];
-    for (int pot = 0; pot < RerivPot::Count; ++pot)
+    for (int pot = 0; pot < PotCount; ++pot)
         if (table.pots[pot].recipient == seat)
             for (int card : potCards[pot]) cards.Add(card);
     return cards;

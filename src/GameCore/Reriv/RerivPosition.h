@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameCore/Deal.h"
 #include "GameCore/Reriv/RerivMeldRules.h"
 #include "GameCore/RuleProfile.h"
 #include "GameCore/Seats.h"
@@ -27,9 +28,6 @@ private:
 };
 
 struct RerivPot {
-    static constexpr int Count = 2;
-    static constexpr int Size = 11;
-
     PotStatusV3 status = PotStatusV3::Untaken;
     int recipient = -1;
 
@@ -51,7 +49,7 @@ struct RerivTable {
     /// Top card last.
     InlineVector<std::uint8_t, CardCodes::DeckSize> discard;
     InlineVector<RerivMeld, MaximumMelds> melds;
-    std::array<RerivPot, RerivPot::Count> pots;
+    std::array<RerivPot, PotCount> pots;
     std::array<KnownFaces, SeatCount> knownFaces;
     AdministrationV3Dto administration;
     TerminalReason terminalReason = TerminalReason::None;
@@ -81,7 +79,6 @@ struct RerivTurn {
 };
 
 struct RerivPosition {
-    static constexpr int HandSize = 11;
     static constexpr int InitialStock = 41;
 
     RerivTable table;
@@ -89,7 +86,7 @@ struct RerivPosition {
     /// The first `table.stockCount` entries; the last of them is drawn next.
     std::array<std::uint8_t, InitialStock> stock{};
     /// In dealt order; empty once released.
-    std::array<InlineVector<std::uint8_t, RerivPot::Size>, RerivPot::Count> potCards;
+    std::array<InlineVector<std::uint8_t, PotSize>, PotCount> potCards;
     int blockedDiscard = -1;
 
     /// For a document whose sizes, cards and faces have been checked.

@@ -54,8 +54,8 @@ void ValidateEvents(std::span<const PublicEventV3Dto> events) {
 void RerivPublicLog::ValidateEvent(const PublicEventV3Dto& event) {
     const bool envelope = event.version == WireV3::ContractVersion && event.kind >= Kind::DrawStock &&
                           event.kind <= Kind::StalloObservationEnded && event.turn >= 0;
-    const bool cards =
-        DistinctCards(event.publicCards) && DistinctCards(event.addedCards) && DistinctCards(event.resultLayout);
+    const bool cards = CardSet::OfDistinct(event.publicCards) && CardSet::OfDistinct(event.addedCards) &&
+                       CardSet::OfDistinct(event.resultLayout);
     if (!(envelope && cards && event.HasItsContext() && HasItsPublicCards(event) && HasItsMeld(event) &&
           HasItsPot(event) && HasItsTerminalReason(event)))
         throw ArgumentError("Noncanonical v3 public event.");

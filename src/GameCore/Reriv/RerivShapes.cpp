@@ -7,7 +7,7 @@ constexpr int NoWild = RerivMeld::NoWild;
 
 // In a rank mask bit r - 1 stands for rank r.
 constexpr unsigned LowAceBit = 1;
-constexpr unsigned HighAceBit = 1u << (RerivMeld::HighAce - 1);
+constexpr unsigned HighAceBit = 1u << (CardCodes::HighAce - 1);
 
 constexpr unsigned RankSpan(int startRank, int length) {
     return ((1u << length) - 1) << (startRank - 1);
@@ -74,7 +74,7 @@ void RerivShapes::AddRuns(int suit, int wild) {
     if (!oneOfEachRank) return;
 
     const CardSet naturals = Without(pool_, wild) & CardSet::OfSuit(suit);
-    RunPlan plan{suit, wild, naturals, WithBothAces(naturals.RanksOfSuit(suit)), requiredRanks};
+    RunPlan plan{suit, wild, naturals, naturals.RunRanksOfSuit(suit), requiredRanks};
     // Only the Ace can be at either end; no run may start above any other required card.
     const int lastStart = std::countr_zero(requiredRanks & ~LowAceBit) + 1;
     for (unsigned starts = PossibleStarts(plan.heldRanks, wild != NoWild); starts != 0; starts &= starts - 1) {
@@ -85,7 +85,7 @@ void RerivShapes::AddRuns(int suit, int wild) {
 }
 
 void RerivShapes::AddRunsFrom(RunPlan plan) {
-    for (plan.length = minimumLength_; plan.startRank + plan.length - 1 <= RerivMeld::HighAce; ++plan.length) {
+    for (plan.length = minimumLength_; plan.startRank + plan.length - 1 <= CardCodes::HighAce; ++plan.length) {
         const unsigned span = RankSpan(plan.startRank, plan.length);
         const unsigned missing = span & ~plan.heldRanks;
         if (missing != 0 && (plan.wild == NoWild || !std::has_single_bit(missing))) return;
@@ -105,7 +105,7 @@ void RerivShapes::PlaceWild(RunPlan plan, unsigned missing) {
         plan.wildIndex = place + 1 - plan.startRank;
         const bool last = plan.wildIndex == plan.length - 1;
         if (last ? plan.startRank != 1 : plan.length == RerivMeld::MaximumRunLength) continue;
-        if (FitsRun(plan.wild, plan.suit, place + 1)) continue;
+        if (CardCodes::FitsRun(plan.wild, plan.suit, place + 1)) continue;
         if (plan.requiredRanks & ~WithBothAces(span & ~(1u << place))) continue;
         Fill(plan, {});
     }
@@ -118,7 +118,7 @@ void RerivShapes::Fill(const RunPlan& plan, RerivMeld::CardList layout) {
             continue;
         }
         const int rank = plan.startRank + layout.size();
-        CardSet copies = plan.naturals & CardSet::OfRank(rank == RerivMeld::HighAce ? 1 : rank);
+        CardSet copies = plan.naturals & CardSet::OfRunPlace(plan.suit, rank);
         if (!(copies & required_).Empty()) copies = copies & required_;
 
         const int card = copies.Lowest();
