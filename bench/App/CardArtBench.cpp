@@ -14,11 +14,17 @@ namespace {
 constexpr double MeldCardWidth = 170, HandCardWidth = 298;
 
 struct CardTable {
-    CardTable() { Draw(); }
+    /// Software GL compiles its shaders at the first card, which is no part of what is measured here.
+    CardTable() {
+        Lay(TableArt(store).Load("Cards/back@2x"), MeldCardWidth);
+        Draw();
+        panel.Root()->Clear();
+    }
 
     ui::ElementPtr Lay(const TexturePtr& face, double width) {
         const auto place = static_cast<int>(panel.Root()->Children().size());
-        return TableWidgets::Card(panel.Root(), face, QRectF(place % 9 * 86, place / 9 * 240, width, width * CardAspect));
+        return TableWidgets::Card(panel.Root(), face,
+                                  QRectF(place % 9 * 86, place / 9 * 240, width, width * CardAspect));
     }
     void Draw() {
         list.Begin(viewport.surface, viewport.pixels, viewport.scale);

@@ -20,9 +20,6 @@ constexpr double BacklightPitch = 145;
 const QVector3D KeyColor(1, 0.98f, 0.94f);
 const QVector3D EdgeColor(0.83f, 0.79f, 0.68f);
 
-/// The felt, just behind the flat sheet.
-constexpr std::array ContactPlane = {-0.044f, -0.061f, 0.00055f, 0.044f, -0.061f, 0.00055f,
-                                     -0.044f, 0.061f,  0.00055f, 0.044f, 0.061f,  0.00055f};
 constexpr std::array<std::uint32_t, 6> ContactTriangles = {0, 2, 1, 1, 2, 3};
 
 QQuaternion Euler(double x, double y, double z) {
@@ -36,6 +33,15 @@ QMatrix4x4 Camera() {
     // The studio's z points away from the viewer, GL's towards.
     camera.scale(1, 1, -1);
     return camera;
+}
+
+/// The felt: just behind the flat sheet, or behind its lowest corner when it is turned further than it is lifted.
+std::array<float, 12> ContactPlane(const QMatrix4x4& sheet) {
+    constexpr float X = 0.044f, Y = 0.061f, RestingDepth = 0.00055f;
+    const double dip =
+        std::abs(sheet(2, 0)) * PaperGeometry::Width / 2 + std::abs(sheet(2, 1)) * PaperGeometry::Height / 2;
+    const float z = std::max(RestingDepth, static_cast<float>(dip) + sheet(2, 3));
+    return {-X, -Y, z, X, -Y, z, -X, Y, z, X, Y, z};
 }
 
 InvalidOperationError Unavailable(const std::string& shader) {
@@ -97,8 +103,9 @@ PaperStudio::Shader PaperStudio::LoadShader(const std::string& name) {
 
 void PaperStudio::Draw(ui::Gpu& gpu, const PaperShot& shot) const {
     const Scene scene(shot);
-    if (!shot.review.backlight) DrawShadow(gpu, scene);
     DrawSheet(gpu, scene);
+    // Last, so that the depth test spares the work of all the shadow that the sheet hides.
+    if (!shot.review.backlight) DrawShadow(gpu, scene);
 }
 
 void PaperStudio::DrawShadow(ui::Gpu& gpu, const Scene& scene) const {
@@ -106,10 +113,7 @@ void PaperStudio::DrawShadow(ui::Gpu& gpu, const Scene& scene) const {
     program.setUniformValue("_CornerRadius", CornerRadius);
     program.setUniformValue("_PenumbraWorld", static_cast<float>(scene.lighting.penumbraMetres));
     program.setUniformValue("_ShadowOpacity", static_cast<float>(scene.lighting.shadowOpacity));
-    // A tilted sheet dips below the plane, which must not hide it.
-    gpu.Gl().glDepthMask(GL_FALSE);
-    gpu.DrawTriangles(ContactPlane, {3}, ContactTriangles);
-    gpu.Gl().glDepthMask(GL_TRUE);
+    gpu.DrawTriangles(ContactPlane(scene.sheet), {3}, ContactTriangles);
 }
 
 void PaperStudio::DrawSheet(ui::Gpu& gpu, const Scene& scene) const {

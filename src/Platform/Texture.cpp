@@ -6,6 +6,19 @@
 #include <utility>
 
 namespace burraco {
+namespace {
+
+/// Premultiplies the few colours instead of the many pixels.
+QImage WithoutPalette(QImage image) {
+    QList<QRgb> colours = image.colorTable();
+    for (QRgb& colour : colours) colour = qPremultiply(colour);
+    image.setColorTable(colours);
+    image.convertTo(QImage::Format_ARGB32);
+    image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+} // namespace
 
 Texture::Texture(QSize size, Mipmaps mipmaps, Source source)
     : size_(size), mipmaps_(mipmaps), source_(std::move(source)) {}
@@ -34,6 +47,8 @@ QImage Texture::Pixels(int halvings) const {
         image = QImage(size, QImage::Format_RGBA8888_Premultiplied);
         image.fill(Qt::transparent);
     }
+    // Converted first: scaling a palette picture would dither the result back into a palette.
+    if (image.format() == QImage::Format_Indexed8) image = WithoutPalette(std::move(image));
     if (image.size() != size) image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     image.convertTo(QImage::Format_RGBA8888_Premultiplied);
     return image;

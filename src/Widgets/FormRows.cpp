@@ -44,7 +44,9 @@ ui::ButtonPtr MenuRow(const ui::ElementPtr& parent, std::string_view glyph, cons
     auto row = parent->Add<ui::Button>(std::move(click), QString(), PaddedRow(u).MinHeight(64 * u).NoShrink());
     row->SetTooltip(title);
     if (!options.last) row->Restyle().BorderBottom(Mist(0.08), Hairline(u));
-    OnPress(row, [row](bool pressed) { row->Restyle().Background(TableWidgets::Gold.WithAlpha(pressed ? 0.14 : 0)); });
+    OnPress(row, [row](bool pressed) {
+        row->Restyle().Background(pressed ? TableWidgets::Gold.WithAlpha(0.14) : ui::Transparent);
+    });
 
     if (options.disc) {
         IconDisc(row, glyph, 38, u, false);

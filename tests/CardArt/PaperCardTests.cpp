@@ -18,7 +18,8 @@ namespace {
 TEST(PaperGeometry, BuildsAClosedSheetWhoseTrianglesFaceOutwards) {
     const PaperMeshData mesh = PaperGeometry::Build(24, 36, 0.003);
     ASSERT_EQ(mesh.vertices.size(), 2090);
-    EXPECT_EQ((std::array{mesh.front.size(), mesh.back.size(), mesh.edge.size()}), (std::array<std::size_t, 3>{5184, 5184, 720}));
+    EXPECT_EQ((std::array{mesh.front.size(), mesh.back.size(), mesh.edge.size()}),
+              (std::array<std::size_t, 3>{5184, 5184, 720}));
     EXPECT_FLOAT_EQ(mesh.vertices[0].x, -0.0285f);
     EXPECT_NEAR(mesh.vertices[0].u, 0.0476190, 1e-6);
     EXPECT_NEAR(mesh.vertices[925].u, 0.9523810, 1e-6);
@@ -126,7 +127,9 @@ TEST_F(PaperCard, AsksForFramesUntilItRests) {
 }
 
 TEST_F(PaperCard, LyingFlatLooksLikeItsPrintEvenAfterTheContextIsLost) {
-    const auto middle = [&] { return screen.Picture().copy(90, 170, 250, 370).scaled(25, 37, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); };
+    const auto middle = [&] {
+        return screen.Picture().copy(90, 170, 250, 370).scaled(25, 37, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
     paper.Bind(37, art.Card(37), false);
     Attach(37);
     const QImage flat = middle();
@@ -141,7 +144,8 @@ TEST_F(PaperCard, LyingFlatLooksLikeItsPrintEvenAfterTheContextIsLost) {
 TEST_F(PaperCard, NeedsItsShaders) {
     const QString shipped = Resources::Folder();
     Resources::SetFolder("/nowhere");
-    EXPECT_THAT([] { PaperCardRenderer(nullptr); }, testing::ThrowsMessage<InvalidOperationError>("Required paper shader unavailable: PrintedPaper"));
+    EXPECT_THAT([] { PaperCardRenderer(nullptr); },
+                testing::ThrowsMessage<InvalidOperationError>("Required paper shader unavailable: PrintedPaper"));
     Resources::SetFolder(shipped);
 }
 

@@ -44,7 +44,8 @@ TEST(Artwork, EveryBackIsTheSameUpsideDown) {
         if (!texture) continue;
         const QImage back = texture->Pixels(2), turned = back.mirrored(true, true);
         const auto differs = [&](int at) { return std::abs(back.constBits()[at] - turned.constBits()[at]) > 48; };
-        EXPECT_LT(std::ranges::count_if(std::views::iota(0, static_cast<int>(back.sizeInBytes())), differs), 200) << deck.id;
+        EXPECT_LT(std::ranges::count_if(std::views::iota(0, static_cast<int>(back.sizeInBytes())), differs), 200)
+            << deck.id;
     }
 }
 
@@ -82,20 +83,23 @@ TEST(TableArt, FallsBackOnTheClassicDeckAndRefusesIncompleteOnes) {
         target.dir().mkpath(".");
         ASSERT_TRUE(QFile::copy(shipped.filePath(from), target.filePath()));
     };
-    for (const char* file : {"Cards/ace_of_clubs.png", "Decks/rosone-jumbo/back@2x.png", "Decks/brasil/back@2x.png"}) copy(file, file);
+    for (const char* file : {"Cards/ace_of_clubs.png", "Decks/rosone-jumbo/back@2x.png", "Decks/brasil/back@2x.png"})
+        copy(file, file);
     copy("Decks/venezia/pack-ready.txt", "Decks/olimpo/pack-ready.txt");
     Resources::SetFolder(root);
 
     EXPECT_EQ(built.art.Card(0), built.art.Load("Cards/ace_of_clubs"));
     EXPECT_EQ(built.art.Back(4), built.art.Card(CardArtwork::BackId));
-    EXPECT_THAT([&] { built.art.Card(1); }, testing::ThrowsMessage<InvalidOperationError>("Required preview artwork missing: Cards/2_of_clubs"));
-    EXPECT_EQ(built.art.Preview("brasil", "king_of_hearts"), nullptr);
+    EXPECT_THAT([&] { built.art.Card(1); },
+                testing::ThrowsMessage<InvalidOperationError>("Required preview artwork missing: Cards/2_of_clubs"));
 
     const LogCapture log;
     for (const char* deck : {"olimpo", "brasil", "andes", "brasil"}) EXPECT_FALSE(built.art.Installed(deck));
-    EXPECT_EQ(log.Text(),
-              "Deck olimpo is not offered: invalid pack-ready.txt: the marker is for deck 'venezia', expected 'olimpo'\n"
-              "Deck brasil is not offered: missing ace_of_clubs\n");
+    EXPECT_EQ(
+        log.Text(),
+        "Deck olimpo is not offered: invalid pack-ready.txt: the marker is for deck 'venezia', expected 'olimpo'\n"
+        "Deck brasil is not offered: missing ace_of_clubs\n");
+    EXPECT_EQ(built.art.Preview("brasil", "king_of_hearts"), nullptr);
     Resources::SetFolder(QFileInfo(shipped.path()).path());
 }
 

@@ -35,7 +35,8 @@ TEST_P(Sheets, CardsOnTheFelt) {
     BuiltInArt built;
     const auto row = [&](std::vector<int> ids, QRectF rect, double step, double tilt) {
         for (double angle = -tilt; const int id : ids) {
-            TableWidgets::Card(screen.Root(), built.art.Card(id), rect, {.angle = angle, .shadow = CardShadowProfile::Stacked});
+            TableWidgets::Card(screen.Root(), built.art.Card(id), rect,
+                               {.angle = angle, .shadow = CardShadowProfile::Stacked});
             rect.translate(step, 0);
             angle += 2 * tilt / (std::ssize(ids) - 1);
         }
@@ -45,8 +46,10 @@ TEST_P(Sheets, CardsOnTheFelt) {
         LayFelt(screen.Root(), built.art);
         row({33, 34, 35, 36, 37, 38}, CardRect(38, 480, 170), 62, 0);
         row({7, 53, 46, 1}, CardRect(580, 480, 170), 71, 0);
-        for (int place = 0; const auto& shadow : {CardShadowProfile::Resting, CardShadowProfile::Pile(28), CardShadowProfile::Airborne(6), CardShadowProfile::Airborne(24)}) {
-            TableWidgets::Card(screen.Root(), built.art.Back(place), CardRect(90 + 250 * place, 900, 151), {.shadow = shadow});
+        for (int place = 0; const auto& shadow : {CardShadowProfile::Resting, CardShadowProfile::Pile(28),
+                                                  CardShadowProfile::Airborne(6), CardShadowProfile::Airborne(24)}) {
+            TableWidgets::Card(screen.Root(), built.art.Back(place), CardRect(90 + 250 * place, 900, 151),
+                               {.shadow = shadow});
             ++place;
         }
         row({0, 4, 9, 11, 14, 18, 21, 25, 28, 35, 36, 39, 45, 47, 52}, CardRect(50, 1330, 200), 56, 7);
@@ -66,7 +69,8 @@ TEST_P(Sheets, PaperCard) {
         PaperCardRenderer paper(built.art.Card(CardArtwork::BackId));
         paper.Bind(37, queen, selected);
         paper.SetReviewPose(review);
-        const auto card = TableWidgets::Card(screen.Root(), paper.Texture(), CardRect(80 + place % 2 * 520, 150 + place / 2 * 720, 400));
+        const auto card = TableWidgets::Card(screen.Root(), paper.Texture(),
+                                             CardRect(80 + place % 2 * 520, 150 + place / 2 * 720, 400));
         paper.Attach(card, 37, queen, 0);
         if (!drag.isNull()) paper.Drag(drag.x(), drag.y());
         paper.Tick(0.5, false, true);

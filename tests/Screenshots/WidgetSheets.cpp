@@ -70,7 +70,9 @@ TEST_P(Sheets, TableControls) {
         TableWidgets::IconControl(icons, {}, static_cast<TableGlyph>(glyph), {}, U)->Restyle().Size(70 * U);
     }
     const auto pills = Shelf(page);
-    TableWidgets::IconControl(pills, "Draw", TableGlyph::Draw, {}, U, {.accent = true, .count = "41"})->Restyle().Size(180 * U, 58 * U);
+    TableWidgets::IconControl(pills, "Draw", TableGlyph::Draw, {}, U, {.accent = true, .count = "41"})
+        ->Restyle()
+        .Size(180 * U, 58 * U);
     TableWidgets::IconControl(pills, "Pick up", TableGlyph::Collect, {}, U)->Restyle().Size(180 * U, 58 * U);
     const auto rest = Shelf(page);
     TableWidgets::CornerControl(rest, "Options", TableGlyph::Settings, {}, U)->Restyle().Size(70 * U, 84 * U);
@@ -80,7 +82,8 @@ TEST_P(Sheets, TableControls) {
     TableWidgets::Icon(rest, false);
     const auto cards = page->Add(Style().Height(560));
     TableWidgets::Card(cards, built.art.Card(12), {100, 40, 300, 436}, {.angle = -6, .selected = true});
-    const auto flying = TableWidgets::Card(cards, built.art.Card(30), {580, 40, 300, 436}, {.angle = 8, .shadow = CardShadowProfile::Airborne(20)});
+    const auto flying = TableWidgets::Card(cards, built.art.Card(30), {580, 40, 300, 436},
+                                           {.angle = 8, .shadow = CardShadowProfile::Airborne(20)});
     TableWidgets::SetTranslucency(flying, built.art.Card(-1), 1);
     Shoot("table-controls");
 }

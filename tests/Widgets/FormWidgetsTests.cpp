@@ -20,9 +20,11 @@ struct Form : testing::Test {
 TEST_F(Form, ButtonsLookPressedOnlyWhileEnabledAndComeBackToTheirOwnColours) {
     const auto primary = Primary(page, "Play", {}, U);
     const auto look = [&](const ui::ElementPtr& button) {
-        return std::tuple(button->GetStyle().background, button->GetStyle().textColor, primary->Find<VerticalGradient>()->Stops().size());
+        return std::tuple(button->GetStyle().background, button->GetStyle().textColor,
+                          primary->Find<VerticalGradient>()->Stops().size());
     };
-    for (const auto& button : {primary, DangerButton(page, "Delete", {}, U), Link(page, "Terms", {}, U), BackPill(page, "Back", {}, U), MenuRow(page, "key", "Row", {}, {}, U)}) {
+    for (const auto& button : {primary, DangerButton(page, "Delete", {}, U), Link(page, "Terms", {}, U),
+                               BackPill(page, "Back", {}, U), MenuRow(page, "key", "Row", {}, {}, U)}) {
         SCOPED_TRACE(button->Tooltip().toStdString());
         const auto idle = look(button);
         const QPointF middle = button->WorldBounds().center();
@@ -47,7 +49,8 @@ TEST_F(Form, AToggleRowReportsEachFlipUnlessDisabled) {
 }
 
 TEST_F(Form, APasswordFieldLimitsAndRevealsItsText) {
-    const Field field = TextInput(page, "Password", {}, U, {.password = true, .showLabel = "Mostra", .hideLabel = "Nascondi"});
+    const Field field =
+        TextInput(page, "Password", {}, U, {.password = true, .showLabel = "Mostra", .hideLabel = "Nascondi"});
     screen.Tap(field.box->WorldBounds().topLeft() + QPointF(20, 60));
     screen.Type(QString(200, 'x'));
     EXPECT_EQ(field.input->Value().size(), 128);
@@ -69,7 +72,8 @@ TEST_F(Form, OnlyTheRevertOfAClosingKeyboardIsUndone) {
         double delay;
         QString changedTo, expected;
     };
-    for (const Case& test : {Case{false, 0.3, "", "abc"}, {false, 1.2, "", ""}, {true, 0.3, "", ""}, {false, 0.3, "ab", "ab"}}) {
+    for (const Case& test :
+         {Case{false, 0.3, "", "abc"}, {false, 1.2, "", ""}, {true, 0.3, "", ""}, {false, 0.3, "ab", "ab"}}) {
         page->Clear();
         const auto input = TextInput(page, "Name", {}, U).input;
         input->Focus();

@@ -17,7 +17,8 @@ TEST(CardElement, AFaceDrawnOffScreenGetsNoShadowGlowOrShowThrough) {
     UiHarness screen;
     const auto target = std::make_shared<ui::RenderTarget>(QSize(2, 2), ui::RenderTarget::Depth::No);
     int clicks = 0;
-    const auto flat = TableWidgets::Card(screen.Root(), Print(), {0, 0, 200, 290}, {.selected = true, .click = [&] { ++clicks; }});
+    const auto flat =
+        TableWidgets::Card(screen.Root(), Print(), {0, 0, 200, 290}, {.selected = true, .click = [&] { ++clicks; }});
     const auto paper = TableWidgets::Card(screen.Root(), target, {400, 0, 200, 290}, {.selected = true});
     for (const auto& card : {flat, paper}) {
         TableWidgets::SetTranslucency(card, Print(), 3);
@@ -43,7 +44,8 @@ struct Crafted : testing::Test {
     static constexpr QPointF Inside{100, 650}, Outside{600, 650};
     UiHarness screen;
     int clicks = 0;
-    ui::ButtonPtr button = TableWidgets::CraftedControl(screen.Root(), "Draw a card", [this] { ++clicks; }, 2);
+    ui::ButtonPtr button = TableWidgets::CraftedControl(
+        screen.Root(), "Draw a card", [this] { ++clicks; }, 2);
 };
 
 TEST_F(Crafted, AHeldPressShowsItsNameInsteadOfClicking) {

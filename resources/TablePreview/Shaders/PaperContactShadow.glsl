@@ -38,7 +38,6 @@ out vec4 color;
 
 // Even a sheet that touches the felt keeps a line of shadow.
 const float LeastGap = 0.0008;
-const float LongestGap = 0.006;
 
 void main() {
     vec2 curvature = vec2(_BendX, _BendY) / _Size;
@@ -46,16 +45,16 @@ void main() {
     float gap = 0.0;
     for (int i = 0; i < 2; ++i) {
         vec2 onSheet = min(abs(hit), 0.5 * _Size);
-        gap = clamp((-dot(curvature, onSheet * onSheet) - felt.z) / toLight.z, LeastGap, LongestGap);
+        gap = max((-dot(curvature, onSheet * onSheet) - felt.z) / toLight.z, LeastGap);
         hit = felt.xy + gap * toLight.xy;
     }
 
     vec2 corner = abs(hit) - 0.5 * _Size + _CornerRadius;
     float outside = min(max(corner.x, corner.y), 0.0) + length(max(corner, 0.0)) - _CornerRadius;
-    float penumbra = 2.0 * _PenumbraWorld + 0.25 * gap;
+    float penumbra = 2.0 * _PenumbraWorld + 0.2 * gap;
     float shadow = 1.0 - smoothstep(-penumbra, penumbra, outside);
     // It fades before the picture's border would cut it.
-    vec2 inFrame = 1.0 - smoothstep(0.93, 1.0, abs(onScreen));
+    vec2 inFrame = 1.0 - smoothstep(0.86, 1.0, abs(onScreen));
     color = vec4(0.0, 0.0, 0.0, _ShadowOpacity * shadow * inFrame.x * inFrame.y);
 }
 #endif
