@@ -5,7 +5,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(OpenSSL REQUIRED)
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui OpenGL Network Svg DBus)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui OpenGL Network Svg DBus TextToSpeech)
 find_package(QCoro6 REQUIRED COMPONENTS Core)
 find_package(Qt6Keychain REQUIRED)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)

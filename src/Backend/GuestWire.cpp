@@ -4,8 +4,7 @@
 #include "Backend/CommerceClientException.h"
 #include "Locale/TableLocale.h"
 #include "Platform/Characters.h"
-
-#include <QRegularExpression>
+#include "Platform/Guid.h"
 
 namespace burraco {
 
@@ -15,13 +14,6 @@ constexpr qsizetype MaxTokenLength = 256;
 constexpr std::size_t MaxBillingIdLength = 64;
 constexpr qsizetype MaxAliasLength = 32;
 
-/// 32 digits, or their five groups, bare or in braces or parentheses.
-bool IsGuid(const std::string& text) {
-    static const QRegularExpression shape(QRegularExpression::anchoredPattern(R"([[:xdigit:]]{32}|%1|\{%1\}|\(%1\))")
-                                              .arg("[[:xdigit:]]{8}(-[[:xdigit:]]{4}){3}-[[:xdigit:]]{12}"));
-    return shape.match(QString::fromStdString(text).trimmed()).hasMatch();
-}
-
 bool IsLanguageCode(const std::string& text) {
     return TableLocale::Code(TableLocale::Normalize(text)) == text;
 }
@@ -29,7 +21,7 @@ bool IsLanguageCode(const std::string& text) {
 } // namespace
 
 void ServerPlayerProfile::Validate() const {
-    const bool valid = IsGuid(userId) && accountType == "guest" && IsLanguageCode(language) &&
+    const bool valid = Guid::IsValid(userId) && accountType == "guest" && IsLanguageCode(language) &&
                        !billingAccountId.empty() && billingAccountId.size() <= MaxBillingIdLength &&
                        IsHexadecimal(billingAccountId);
     if (!valid) throw CommerceClientException("invalid_profile_response");

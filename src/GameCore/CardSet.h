@@ -2,6 +2,7 @@
 
 #include "GameCore/CardCodes.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <iterator>
@@ -56,6 +57,10 @@ public:
     constexpr int Count() const { return std::popcount(first_) + std::popcount(second_); }
     constexpr bool Contains(int card) const { return !(*this & Single(card)).Empty(); }
     constexpr bool ContainsAll(CardSet cards) const { return (cards - *this).Empty(); }
+    /// For ids from outside: whether each is that of a card in the set.
+    constexpr bool Holds(std::span<const int> cards) const {
+        return std::ranges::all_of(cards, [this](int card) { return CardCodes::IsValid(card) && Contains(card); });
+    }
     /// The smallest id of a set that is not empty.
     constexpr int Lowest() const {
         return first_ != 0 ? std::countr_zero(first_) : CardCodes::PackSize + std::countr_zero(second_);

@@ -1,6 +1,7 @@
 #include "Platform/Device.h"
 
 #include "Platform/AndroidBridge.h"
+#include "Platform/DesktopSpeech.h"
 #include "Platform/DiskFileSystem.h"
 #include "Platform/KeyringTokenStore.h"
 #include "Platform/Preferences.h"
@@ -21,6 +22,7 @@ struct DesktopDevice::Facilities {
     SystemReachability network;
     KeyringTokenStore tokens;
     DesktopBridge android;
+    DesktopSpeech speech;
 };
 
 DesktopDevice::DesktopDevice(const Path& dataFolder) : facilities_(std::make_unique<Facilities>(dataFolder)) {}
@@ -29,7 +31,8 @@ DesktopDevice::~DesktopDevice() = default;
 
 Device DesktopDevice::Get() const {
     Facilities& own = *facilities_;
-    return {own.dataFolder, own.files, own.preferences, own.clock, own.http, own.network, own.tokens, own.android};
+    return {own.dataFolder, own.files,  own.preferences, own.clock, own.http,
+            own.network,    own.tokens, own.android,     own.speech};
 }
 
 } // namespace burraco

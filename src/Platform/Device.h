@@ -10,6 +10,7 @@ class FileSystem;
 class HttpClient;
 class Preferences;
 class Reachability;
+class SpeechPlugin;
 class TokenStore;
 class WallClock;
 
@@ -24,6 +25,7 @@ struct Device {
     Reachability& network;
     TokenStore& tokens;
     AndroidBridge& android;
+    SpeechPlugin& speech;
 };
 
 /// Owns the real facilities of a Linux desktop. Only the preferences are read before they are first used.

@@ -8,6 +8,7 @@
 #include "Platform/WallClock.h"
 #include "Support/Device/FailingFileSystem.h"
 #include "Support/Device/FakeHttpClient.h"
+#include "Support/Device/FakeSpeechPlugin.h"
 #include "Support/Device/TempFolder.h"
 
 namespace burraco {
@@ -79,7 +80,7 @@ struct FakeDevice {
     Device Get() { return Get(http); }
     /// With another client, such as one that talks to a loopback server.
     Device Get(HttpClient& client) {
-        return {folder.Root(), files, preferences, clock, client, network, tokens, android};
+        return {folder.Root(), files, preferences, clock, client, network, tokens, android, speech};
     }
 
     TempFolder folder;
@@ -90,6 +91,7 @@ struct FakeDevice {
     FakeReachability network;
     FakeTokenStore tokens;
     FakeAndroidBridge android;
+    FakeSpeechPlugin speech;
 };
 
 } // namespace burraco
