@@ -59,8 +59,9 @@ Field TextInput(const ui::ElementPtr& parent, const QString& caption, const QStr
     field.input = field.box->Add<ui::TextField>(
         value,
         Style().Grow().Basis(0).Height(ui::Percent(100)).FontSize(19 * u).TextColor(Ink).TextAlign(Anchor::MiddleLeft),
-        ui::TextFieldOptions{.maxLength = options.password ? MaxPasswordLength : MaxTextLength,
-                             .keyboard = options.keyboard});
+        ui::TextFieldOptions{
+            .maxLength = options.maxLength.value_or(options.password ? MaxPasswordLength : MaxTextLength),
+            .keyboard = options.keyboard});
     field.input->SetTooltip(caption);
     field.input->SetMasked(options.password);
     KeepTypedText(field.input);

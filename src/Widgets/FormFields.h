@@ -11,6 +11,8 @@ struct FieldOptions {
     /// Masks the text, and adds a button that shows it.
     bool password = false;
     ui::Keyboard keyboard = ui::Keyboard::Default;
+    /// In UTF-16 units; unset, enough for any password or address.
+    std::optional<int> maxLength;
     /// Small text opposite the caption.
     QString hint;
     QString showLabel = QStringLiteral("Show");
