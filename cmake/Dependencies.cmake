@@ -9,6 +9,7 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui OpenGL Network Svg DBus TextTo
 find_package(QCoro6 REQUIRED COMPONENTS Core)
 find_package(Qt6Keychain REQUIRED)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(Libav REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale)
 find_package(Protobuf REQUIRED)
 find_package(ONNX REQUIRED)
 find_package(Eigen3 REQUIRED)
