@@ -35,9 +35,9 @@ constexpr Proportions Large = {.indexX = -258,
                                .suitSize = 180,
                                .portraitPanel = {-136, -524, 486, 624},
                                .portraitOrigin = {107, -306},
-                               .pipColumn = 68,
-                               .pipRow = 318,
-                               .pipSize = 112,
+                               .pipColumn = 71,
+                               .pipRow = 344,
+                               .pipSize = 106,
                                .aceScale = 0.92};
 
 const Proportions& ProportionsOf(const DeckDesign& deck) {
@@ -105,14 +105,16 @@ std::vector<QPointF> PipPlaces(int count) {
 void DrawPips(const Pen& pen, const DeckDesign& deck, Suit suit, int count) {
     const Proportions& at = ProportionsOf(deck);
     if (deck.indexSize == IndexSize::Large) {
-        const Shape panel = Cartouche(deck.corner, {-140, -420, 280, 840});
+        const Shape panel = Cartouche(deck.corner, {-140, -428, 280, 856});
         pen.Fill(panel, deck.ground.Towards(Ivory, 0.5));
         pen.Line(panel, deck.frame.Towards(Ivory, 0.35), 4);
-        for (const Pen& end : pen.Ends()) deck.emblem(end.At(0, -474).Scaled(0.38), deck.frame, Ivory);
+        for (const Pen& end : pen.Ends()) deck.emblem(end.At(0, -480).Scaled(0.38), deck.frame, Ivory);
     }
     const Shape pip = Pip(suit, count <= 3 ? 190 : at.pipSize);
+    // A few pips would be lost at the ends of the narrow panel.
+    const double row = at.pipRow * (deck.indexSize == IndexSize::Large && count <= 6 ? 0.84 : 1);
     for (const QPointF place : PipPlaces(count)) {
-        const Pen spot = pen.At(place.x() * at.pipColumn, place.y() * at.pipRow);
+        const Pen spot = pen.At(place.x() * at.pipColumn, place.y() * row);
         spot.Turned(place.y() > 0 ? 180 : 0).Fill(pip, ColourOf(deck, suit));
     }
 }

@@ -179,7 +179,7 @@ void Cadet(const Pen& pen, const Sitter& jack) {
 DeckDesign Nebula() {
     return {.id = "nebula",
             .typeface = Typeface::Sans,
-            .red = 0xC0144E,
+            .red = 0xC2153A,
             .black = Void,
             .corner = Corner::Cut,
             .frame = 0x7A58C8,
@@ -191,7 +191,7 @@ DeckDesign Nebula() {
             .back = Back,
             .dresses = {{{0x1E8F86, Violet, 0xB9F07A, 0x8FD86A},
                          {0xE8792E, Violet, 0xF6D56A, 0xF6B78A},
-                         {0xC42A62, 0x35267A, 0xF6A6D6, 0xC9A6F2},
+                         {0xC42A62, 0x35267A, 0xF6A6D6, 0xEBCFF6},
                          {0x3358C4, Magenta, 0xB0C4FF, 0x7FD6E8}}},
             .jack = Cadet,
             .queen = Empress,
