@@ -24,8 +24,8 @@ constexpr Proportions Traditional = {.indexX = -297,
                                      .portraitPanel = {-214, -500, 544, 600},
                                      .portraitOrigin = {46, -296},
                                      .pipColumn = 128,
-                                     .pipRow = 345,
-                                     .pipSize = 162,
+                                     .pipRow = 356,
+                                     .pipSize = 154,
                                      .aceScale = 1.2};
 
 constexpr Proportions Large = {.indexX = -258,
