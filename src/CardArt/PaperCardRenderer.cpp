@@ -32,6 +32,7 @@ void PaperCardRenderer::Attach(const ui::ElementPtr& card, int id, TexturePtr pr
 }
 
 void PaperCardRenderer::SetBack(TexturePtr back) {
+    if (back == shot_.back) return;
     shot_.back = std::move(back);
     Invalidate();
 }

@@ -170,6 +170,14 @@ void Element::OnCapture(EventType type, Action action) {
     OnCapture(type, IgnoringEvent(std::move(action)));
 }
 
+Subscription Element::Watch(EventType type, Handler handler) {
+    auto watcher = std::make_shared<Handler>(std::move(handler));
+    OnCapture(type, [weak = std::weak_ptr(watcher)](Event& event) {
+        if (const auto alive = weak.lock()) (*alive)(event);
+    });
+    return watcher;
+}
+
 void Element::Send(Event& event) {
     event.target = this;
     std::vector<ElementPtr> path{shared_from_this()};

@@ -126,6 +126,8 @@ public:
     /// Handles the event on its way down, before any descendant does.
     void OnCapture(EventType type, Handler handler);
     void OnCapture(EventType type, Action action);
+    /// Like `OnCapture`, for a listener that does not live as long as the element.
+    [[nodiscard]] Subscription Watch(EventType type, Handler handler);
     /// Dispatches `event` with this element as its target.
     void Send(Event& event);
     /// Keeps `object`, such as a `Subscription` or a manipulator, until the element is removed.

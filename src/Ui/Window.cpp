@@ -48,6 +48,11 @@ Window::Window(QSize size) : panel_(Viewport(size).LayoutSize()) {
     connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, [this] { UpdateScreen(); });
 }
 
+void Window::Open() {
+    show();
+    renderer_.MakeCurrent(*this);
+}
+
 Viewport Window::CurrentViewport() const {
     return Viewport(size() * devicePixelRatio());
 }

@@ -17,6 +17,9 @@ class Window : public QWindow {
 public:
     explicit Window(QSize size);
 
+    /// Shows the window. Throws `InvalidOperationError` when the machine cannot draw into it.
+    void Open();
+
     Panel& GetPanel() { return panel_; }
     /// After each frame that was drawn.
     Signal<> drawn;

@@ -61,7 +61,7 @@ TEST(Window, CentresTheLayoutTakesTheMouseAndRestsWhenNothingChanges) {
     int frames = 0, clicks = 0;
     const auto counter = window.drawn.Connect([&] { ++frames; });
     window.GetPanel().Root()->Add<Button>([&] { ++clicks; }, "", Style().Size(300));
-    window.show();
+    window.Open();
     while (frames == 0 || loop.NextFrameTime()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     EXPECT_EQ(window.GetPanel().Root()->Layout().size(), QSizeF(1080, 1920));
 

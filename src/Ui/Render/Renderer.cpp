@@ -6,7 +6,8 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
-#include <QVector2D>
+
+#include <malloc.h>
 
 namespace burraco::ui {
 namespace {
@@ -80,6 +81,13 @@ const std::string ShapedShader = "#define SHAPED\n" + PlainShader;
 
 static_assert(sizeof(DrawList::Vertex) == 7 * 4 * sizeof(float), "the shader reads a vertex as seven vec4");
 
+/// Software GL frees and maps large buffers in every frame unless the allocator holds on to them.
+void KeepFreedMemory() {
+    constexpr int Threshold = 32 << 20;
+    mallopt(M_TRIM_THRESHOLD, Threshold);
+    mallopt(M_MMAP_THRESHOLD, Threshold);
+}
+
 } // namespace
 
 QSurfaceFormat Renderer::Format() {
@@ -92,6 +100,7 @@ QSurfaceFormat Renderer::Format() {
 
 Renderer::Renderer() : offscreen_(std::make_unique<QOffscreenSurface>()) {
     offscreen_->setFormat(Format());
+    KeepFreedMemory();
 }
 
 Renderer::~Renderer() {

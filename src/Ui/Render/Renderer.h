@@ -25,7 +25,9 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Draws on a window and swaps its buffers. Throws `InvalidOperationError` when there is no GL to be had.
+    /// Throws `InvalidOperationError` when there is no GL to be had. Drawing calls it by itself.
+    void MakeCurrent(QSurface& surface);
+    /// Draws on a window and swaps its buffers.
     void Present(const DrawList& list, QSurface& window);
     /// Draws off screen; the pixels stay there until `ReadPixels` asks for them.
     void DrawOffscreen(const DrawList& list);
@@ -35,7 +37,6 @@ public:
     void ReleaseContext();
 
 private:
-    void MakeCurrent(QSurface& surface);
     void Draw(const DrawList& list, unsigned framebuffer);
     QOpenGLFramebufferObject& LayerAt(std::size_t depth, QSize size);
 
