@@ -3,19 +3,42 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <array>
 #include <utility>
+#include <vector>
 
 namespace burraco {
 namespace {
 
-/// Premultiplies the few colours instead of the many pixels.
-QImage WithoutPalette(QImage image) {
-    QList<QRgb> colours = image.colorTable();
-    for (QRgb& colour : colours) colour = qPremultiply(colour);
-    image.setColorTable(colours);
-    image.convertTo(QImage::Format_ARGB32);
-    image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
-    return image;
+/// More would overflow the sums in `ExpandPalette`.
+constexpr int MostPaletteHalvings = 4;
+
+/// A palette picture, as the cards are, in full colour and halved by averaging blocks of pixels. Qt would expand it
+/// at full size first, and then dither the result back into a palette.
+QImage ExpandPalette(const QImage& image, int halvings) {
+    // Each colour is four 16-bit lanes, so that one addition sums all its channels.
+    std::array<std::uint64_t, 256> lanes{};
+    for (int index = 0; index < image.colorCount(); ++index) {
+        const QRgb colour = qPremultiply(image.color(index));
+        lanes[index] = QRgba64::fromRgba64(qRed(colour), qGreen(colour), qBlue(colour), qAlpha(colour));
+    }
+    QImage expanded(image.width() >> halvings, image.height() >> halvings, QImage::Format_RGBA8888_Premultiplied);
+    std::vector<std::uint64_t> sums(expanded.width());
+    for (int y = 0; y < expanded.height(); ++y) {
+        std::ranges::fill(sums, 0);
+        for (int row = y << halvings; row < (y + 1) << halvings; ++row) {
+            const uchar* indices = image.constScanLine(row);
+            for (std::size_t x = 0; x < sums.size() << halvings; ++x) sums[x >> halvings] += lanes[indices[x]];
+        }
+        uchar* bytes = expanded.scanLine(y);
+        for (const std::uint64_t sum : sums) {
+            const QRgba64 total = QRgba64::fromRgba64(sum);
+            for (const int channel : {total.red(), total.green(), total.blue(), total.alpha()}) {
+                *bytes++ = static_cast<uchar>(channel >> 2 * halvings);
+            }
+        }
+    }
+    return expanded;
 }
 
 } // namespace
@@ -47,8 +70,10 @@ QImage Texture::Pixels(int halvings) const {
         image = QImage(size, QImage::Format_RGBA8888_Premultiplied);
         image.fill(Qt::transparent);
     }
-    // Converted first: scaling a palette picture would dither the result back into a palette.
-    if (image.format() == QImage::Format_Indexed8) image = WithoutPalette(std::move(image));
+    if (image.format() == QImage::Format_Indexed8) {
+        const bool divides = halvings <= MostPaletteHalvings && size * (1 << halvings) == image.size();
+        image = ExpandPalette(image, divides ? halvings : 0);
+    }
     if (image.size() != size) image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     image.convertTo(QImage::Format_RGBA8888_Premultiplied);
     return image;
