@@ -15,7 +15,8 @@
 
 namespace burraco {
 
-constexpr std::string_view OnboardRerivPolicy::ExpectedModelSha256 = "MODELSHA";
+constexpr std::string_view OnboardRerivPolicy::ExpectedModelSha256 =
+    "a1602be047343d62785c03aab9040d303e568ecc254766647e25fd4907cd2800";
 constexpr std::string_view OnboardRerivPolicy::ExpectedRulesSha256 =
     "fd0f324e8974be2ace71eb8b776dd60af6c36f2afeb79d515cfe53531959a781";
 

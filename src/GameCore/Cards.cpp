@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <numeric>
 
 namespace burraco {
@@ -31,6 +32,12 @@ std::string Card::ToString() const {
 int CardFaces::Of(int card) {
     if (!CardCodes::IsValid(card)) FailCardId(card, "card");
     return CardCodes::IsJoker(card) ? Joker : card % CardCodes::PackSize;
+}
+
+std::vector<int> CardFaces::OfAll(std::span<const int> cards) {
+    std::vector<int> faces(cards.size());
+    std::ranges::transform(cards, faces.begin(), Of);
+    return faces;
 }
 
 int CardFaces::Copies(int face) {

@@ -3,7 +3,9 @@
 #include "GameCore/CardCodes.h"
 
 #include <array>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace burraco {
 
@@ -49,6 +51,8 @@ constexpr bool IsValid(int face) {
 int Of(int card);
 /// How many cards show the face. Raises `OutOfRangeError` outside 0..52.
 int Copies(int face);
+/// The faces of the cards, in their order.
+std::vector<int> OfAll(std::span<const int> cards);
 
 } // namespace CardFaces
 

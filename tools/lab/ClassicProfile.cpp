@@ -1,5 +1,6 @@
 #include "Contracts/Wire.h"
-#include "GameAI/Classic/Agents.h"
+#include "GameAI/Classic/AgentFactories.h"
+#include "GameAI/Classic/ClassicDuplicate.h"
 #include "GameCore/Classic/GameEngine.h"
 #include "GameCore/Classic/Replay.h"
 #include "lab/Profiles.h"
@@ -42,12 +43,19 @@ Outcome Verify(std::string_view json) {
     return OutcomeOf(Replay::Play(replay), static_cast<int>(replay.actions.size()));
 }
 
+Matchup Seat(std::string_view teamA, std::string_view teamB) {
+    const auto a = DuplicateTeam::Parse(teamA, AgentFactories::Parse);
+    const auto b = DuplicateTeam::Parse(teamB, AgentFactories::Parse);
+    return {a.Id(), b.Id(), [a, b](std::uint64_t seed) { return DuplicateMatch::RunPair(seed, a, b, MoveBudget); }};
+}
+
 } // namespace
 
 Profile ClassicProfile() {
     return {.id = RuleProfile::ExperimentalId,
             .deal = [](std::uint64_t seed) { return std::make_unique<ClassicRound>(seed); },
-            .verify = Verify};
+            .verify = Verify,
+            .seat = Seat};
 }
 
 } // namespace burraco::lab

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,13 @@ struct FeatureBlock {
     bool FitsUInt8() const { return min >= 0 && max < 256; }
     /// The narrowest type that stores the values.
     std::string_view DType() const { return FitsUInt8() ? "uint8" : "int16"; }
+
+    static void Members(auto& self, auto& member) {
+        member("name", self.name);
+        member("offset", self.offset);
+        member("size", self.size);
+        member("divisor", self.divisor);
+    }
 };
 
 /// The blocks of a row, which follow each other without gaps.
@@ -42,5 +50,12 @@ constexpr int RowSize(FeatureLayout layout) {
 
 /// The scale of each position of a row.
 std::vector<float> Scales(FeatureLayout layout);
+
+/// The name, offset, size and divisor of each block, as a JSON array.
+std::string LayoutJson(FeatureLayout layout);
+/// The digests by which a model is checked against the encoder that feeds it: of `LayoutJson`, and of the scales as
+/// little-endian floats.
+std::string LayoutSha256(FeatureLayout layout);
+std::string ScaleSha256(FeatureLayout layout);
 
 } // namespace burraco

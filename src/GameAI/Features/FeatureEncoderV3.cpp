@@ -46,19 +46,21 @@ void CheckLayout(const std::vector<int>& faces, const std::vector<CardRoleV3Dto>
 
 class ObservationEncoder {
 public:
-    explicit ObservationEncoder(const ObservationV3Dto& observation)
-        : observation_(observation), open_(observation.publicState), viewer_(observation.viewer) {}
+    ObservationEncoder(const ObservationV3Dto& observation, Values& values)
+        : observation_(observation),
+          open_(observation.publicState),
+          viewer_(observation.viewer),
+          row_(FeaturesV3::ObservationBlocks(), values) {}
 
-    Values Encode() && {
+    void Encode() {
         PutOwnCards();
         PutMelds();
         PutSeats();
-        PutUnseen();
+        PutUnseenFaces(row_);
         PutTeams();
         PutTurn();
         PutPots();
         PutAdministration();
-        return std::move(row_).Take();
     }
 
 private:
@@ -100,8 +102,6 @@ private:
     }
 
     void PutSeats() {
-        constexpr O Known[] = {O::known_next, O::known_partner, O::known_previous};
-        constexpr O Discarded[] = {O::discarded_self, O::discarded_next, O::discarded_partner, O::discarded_previous};
         std::array<std::int64_t, SeatCount> pickedUp{};
         for (const PublicEventV3Dto& event : open_.events)
             if (event.kind == PublicEventKindV3::CollectDiscard && IsSeat(event.seat))
@@ -109,21 +109,11 @@ private:
 
         for (int place = 0; place < SeatCount; ++place) {
             const int seat = (viewer_ + place) % SeatCount;
-            if (place > 0) row_.Count(Known[place - 1], open_.knownFaces[seat]);
-            row_.CountCapped(Discarded[place], open_.discardsBySeat[seat]);
+            if (place > 0) row_.Count(BlockAfter(O::known_next, place - 1), open_.knownFaces[seat]);
+            row_.CountCapped(BlockAfter(O::discarded_self, place), open_.discardsBySeat[seat]);
             row_.Put(O::hand_counts_rel, open_.handCounts[seat], place);
             row_.PutCapped(O::pickups_rel, open_.pickupsBySeat[seat], place);
             row_.PutCapped(O::picked_up_cards_rel, pickedUp[seat], place);
-        }
-    }
-
-    void PutUnseen() {
-        for (int face = 0; face < CardFaces::Count; ++face) {
-            int unseen = CardFaces::Copies(face);
-            for (O seen : {O::own_hand, O::discard_faces, O::own_team_meld_faces, O::opponent_meld_faces, O::known_next,
-                           O::known_partner, O::known_previous})
-                unseen -= row_.Get(seen, face);
-            row_.PutClamped(O::unseen_faces, unseen, face);
         }
     }
 
@@ -172,7 +162,7 @@ private:
     const ObservationV3Dto& observation_;
     const PublicStateV3Dto& open_;
     int viewer_;
-    FeatureRow<O> row_{FeaturesV3::ObservationBlocks()};
+    FeatureRow<O> row_;
 };
 
 struct LayoutBlocks {
@@ -215,7 +205,8 @@ void PutMove(FeatureRow<C>& row, const CandidateFactsV3Dto& facts) {
 
 Values Candidate(const RerivCandidateClassV3Dto& candidate) {
     const CandidateFactsV3Dto& facts = candidate.facts;
-    FeatureRow<C> row(FeaturesV3::CandidateBlocks());
+    Values values(FeaturesV3::CandidateSize);
+    FeatureRow<C> row(FeaturesV3::CandidateBlocks(), values);
     PutMove(row, facts);
     row.Put(C::result_bonus_points, facts.resultBonusPoints);
     row.Put(C::points_delta, facts.pointsDelta);
@@ -233,7 +224,7 @@ Values Candidate(const RerivCandidateClassV3Dto& candidate) {
     row.Put(C::ends_round, facts.terminalReasonAfter != TerminalReason::None);
     row.Put(C::pile_size_after, facts.pileSizeAfter);
     row.Put(C::blocked_face_after, FromOne(candidate.blockedFaceAfter));
-    return std::move(row).Take();
+    return values;
 }
 
 } // namespace
@@ -241,7 +232,8 @@ Values Candidate(const RerivCandidateClassV3Dto& candidate) {
 EncodedDecisionV3 Encode(const RerivFaceDecisionV3Dto& decision) {
     const auto timing = RerivPerformance::Measure(RerivPerformance::Category::Encoding);
     CheckEnvelope(decision);
-    Values observation = ObservationEncoder(decision.observation).Encode();
+    Values observation(FeaturesV3::ObservationSize);
+    ObservationEncoder(decision.observation, observation).Encode();
 
     RowsByClassKey rows;
     for (const RerivCandidateClassV3Dto& candidate : decision.classes) rows[candidate.Key()] = Candidate(candidate);

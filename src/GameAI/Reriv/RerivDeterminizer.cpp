@@ -27,7 +27,7 @@ void CheckEnvelope(const ObservationV3Dto& observation) {
             "only the acting seat's decision can be determinized");
 }
 
-CardSet UnseenCards(const ObservationV3Dto& observation) {
+CardSet OutOfSight(const ObservationV3Dto& observation) {
     std::vector<int> seen = observation.ownVisibleHand;
     const PublicStateV3Dto& open = observation.publicState;
     seen.insert(seen.end(), open.discard.begin(), open.discard.end());
@@ -55,19 +55,15 @@ std::array<int, SeatCount> CoveredCards(const std::vector<PotV3Dto>& pots) {
 
 } // namespace
 
-struct RerivDeterminizer::HiddenCards {
-    std::array<CardSet, SeatCount> hands;
-    std::array<std::vector<int>, PotCount> pots;
-    std::vector<int> stock;
-};
-
 RerivDeterminizer::RerivDeterminizer(const DecisionV3Dto& decision) : RerivDeterminizer(ObservationOf(decision)) {}
 
 RerivDeterminizer::RerivDeterminizer(ObservationV3Dto observation) : observation_(std::move(observation)) {
     CheckEnvelope(observation_);
-    const CardSet unseen = UnseenCards(observation_);
+    const CardSet unseen = OutOfSight(observation_);
     CountHiddenCards(unseen.Count());
-    GroupUnseenCards(unseen);
+    unseen_ = UnseenCards(unseen);
+    Require(unseen_.Cover(observation_.publicState.knownFaces, Viewer()),
+            "more known copies of a face than unseen copies");
     SeededRandom random = SamplingRandom(0, 0);
     trial_ = SampleState(random).Position();
 }
@@ -78,12 +74,11 @@ SeededRandom RerivDeterminizer::SamplingRandom(std::uint64_t seed, std::uint64_t
 
 StateV3Dto RerivDeterminizer::Sample(IRandomSource& random) const {
     const HiddenCards hidden = DealHiddenCards(random);
-    StateV3Dto world{.publicState = observation_.publicState,
-                     .stock = hidden.stock,
-                     .potCards = {hidden.pots.begin(), hidden.pots.end()},
-                     .blockedDiscard = observation_.blockedDiscard};
-    for (CardSet hand : hidden.hands) world.hands.push_back(hand.ToVector());
-    return world;
+    return {.publicState = observation_.publicState,
+            .hands = hidden.SortedHands(),
+            .stock = hidden.stock,
+            .potCards = {hidden.pots.begin(), hidden.pots.end()},
+            .blockedDiscard = observation_.blockedDiscard};
 }
 
 RerivGameState RerivDeterminizer::SampleState(IRandomSource& random) const {
@@ -117,42 +112,19 @@ void RerivDeterminizer::CountHiddenCards(int unseen) {
     Require(open.stockCount >= 0 && total == unseen, "card counts do not add up to 108");
 }
 
-void RerivDeterminizer::GroupUnseenCards(CardSet unseen) {
-    for (int card : unseen) unseenCopies_[CardFaces::Of(card)].push_back(card);
-
-    std::array<int, CardFaces::Count> known{};
-    for (int seat = 0; seat < SeatCount; ++seat) {
-        if (seat == Viewer()) continue;
-        for (int face : observation_.publicState.knownFaces[seat])
-            Require(++known[face] <= unseenCopies_[face].size(), "more known copies of a face than unseen copies");
-    }
-}
-
-RerivDeterminizer::HiddenCards RerivDeterminizer::DealHiddenCards(IRandomSource& random) const {
+HiddenCards RerivDeterminizer::DealHiddenCards(IRandomSource& random) const {
     const PublicStateV3Dto& open = observation_.publicState;
     HiddenCards hidden;
-    auto pool = unseenCopies_;
+    UnseenCards pool = unseen_;
+    hidden.hands[Viewer()] = CardSet::Of(observation_.ownVisibleHand);
     for (int seat = 0; seat < SeatCount; ++seat) {
         if (seat == Viewer()) continue;
-        for (int face : open.knownFaces[seat]) {
-            Copies& copies = pool[face];
-            hidden.hands[seat].Add(std::exchange(copies[random.NextInt(copies.size())], int{copies.back()}));
-            copies.pop_back();
-        }
+        for (int face : open.knownFaces[seat]) hidden.hands[seat].Add(pool.TakeAny(face, random));
     }
 
-    std::vector<int> rest;
-    for (const Copies& copies : pool) rest.insert(rest.end(), copies.begin(), copies.end());
+    std::vector<int> rest = pool.Rest();
     random.Shuffle(rest);
-    auto next = rest.begin();
-    for (int seat = 0; seat < SeatCount; ++seat)
-        for (int held = hidden.hands[seat].Count(); held < hiddenHand_[seat]; ++held) hidden.hands[seat].Add(*next++);
-    for (int pot = 0; pot < PotCount; ++pot) {
-        hidden.pots[pot].assign(next, next + CardsIn(open.pots[pot]));
-        next += CardsIn(open.pots[pot]);
-    }
-    hidden.stock.assign(next, rest.end());
-    hidden.hands[Viewer()] = CardSet::Of(observation_.ownVisibleHand);
+    hidden.Deal(rest, hiddenHand_, {CardsIn(open.pots[0]), CardsIn(open.pots[1])});
     return hidden;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "GameCore/Cards.h"
+#include "GameAI/UnseenCards.h"
 #include "GameCore/Reriv/RerivGameState.h"
-#include "GameCore/SeededRandom.h"
 
 namespace burraco {
 
@@ -25,18 +24,13 @@ public:
     RerivPosition SamplePosition(IRandomSource& random) const;
 
 private:
-    struct HiddenCards;
-    using Copies = InlineVector<int, 4>;
-
     void CountHiddenCards(int unseen);
-    void GroupUnseenCards(CardSet unseen);
     HiddenCards DealHiddenCards(IRandomSource& random) const;
 
     ObservationV3Dto observation_;
     /// By seat; 0 for the viewer.
     std::array<int, SeatCount> hiddenHand_{};
-    /// By face.
-    std::array<Copies, CardFaces::Count> unseenCopies_;
+    UnseenCards unseen_;
     /// One world, which the engine has validated; the others differ from it only in their hidden cards.
     RerivPosition trial_;
 };

@@ -25,6 +25,12 @@ int PublicPoints(std::span<const MeldDto> melds, int team) {
 
 ScoreBreakdown Calculate(const GameState& state, int team) {
     if (!state.IsTerminal()) throw InvalidOperationError("Final scoring is only available at round end.");
+    ScoreBreakdown score = AtStockExhaustion(state, team);
+    if (state.Data().closingTeam == team) score.closingBonus = ClosingBonus;
+    return score;
+}
+
+ScoreBreakdown AtStockExhaustion(const GameState& state, int team) {
     if (!IsTeam(team)) throw OutOfRangeError("There is no such team.", "team");
 
     const StateDto& data = state.Data();
@@ -34,7 +40,6 @@ ScoreBreakdown Calculate(const GameState& state, int team) {
         score.meldCards += CardCodes::TotalPoints(meld.cards);
         score.burracoBonus += MeldRules::Bonus(meld);
     }
-    if (data.closingTeam == team) score.closingBonus = ClosingBonus;
     score.handPenalty = CardCodes::TotalPoints(data.hands[team]) + CardCodes::TotalPoints(data.hands[PartnerOf(team)]);
     if (!data.pozzettoTaken[team] && data.pozzettoTaken[1 - team]) score.pozzettoPenalty = PozzettoPenalty;
     return score;

@@ -28,6 +28,8 @@ int PublicPoints(std::span<const MeldDto> melds, int team);
 
 /// Raises `InvalidOperationError` before the round has ended and `OutOfRangeError` for a team other than 0 and 1.
 ScoreBreakdown Calculate(const GameState& state, int team);
+/// The score if the round ended now without a closing.
+ScoreBreakdown AtStockExhaustion(const GameState& state, int team);
 
 } // namespace Scoring
 

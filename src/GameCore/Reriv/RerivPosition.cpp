@@ -15,8 +15,7 @@ void KnownFaces::Forget(int face) {
 }
 
 std::vector<int> KnownFaces::ToVector() const {
-    std::vector<int> faces = standIns_.ToVector();
-    std::ranges::transform(faces, faces.begin(), CardFaces::Of);
+    std::vector<int> faces = CardFaces::OfAll(standIns_.ToVector());
     std::ranges::sort(faces);
     return faces;
 }
