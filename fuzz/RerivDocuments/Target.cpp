@@ -15,7 +15,8 @@ struct Engine {
     }
     static void Inspect(const RerivGameState& state) {
         state.Observe(state.CurrentPlayer());
-        if (!state.IsTerminal()) RerivObservation::ProjectFaces(state);
+        // Restoring checks only the envelope of an event, so its contents may still be refused here.
+        if (!state.IsTerminal()) Accepted([&] { return RerivObservation::ProjectFaces(state); });
     }
 };
 
