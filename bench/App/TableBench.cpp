@@ -32,7 +32,7 @@ double CpuSeconds(qint64 pid) {
 void TableRender(benchmark::State& state) {
     UiHarness screen;
     AppHarness app(screen);
-    app.StartOnTable(16);
+    app.StartOnTable(12);
     for (auto _ : state) {
         app.View().Render();
         screen.Panel().Update();
@@ -65,7 +65,7 @@ BENCHMARK(TableTwentyRounds)->Iterations(1)->Unit(benchmark::kSecond);
 void TableLaunchAndRest(benchmark::State& state) {
     constexpr int SettleSeconds = 2, RestSeconds = 20;
     FakeDevice device;
-    device.files.Write(device.folder.Root() / "table-demo-turn", "16");
+    device.files.Write(device.folder.Root() / "table-demo-turn", "12");
     device.files.Write(
         device.folder.Root() / "preferences.ini",
         "coach-welcome-v1=1\nreduced-motion-v1=" + QByteArray::number(static_cast<int>(state.range(0))) + '\n');

@@ -157,6 +157,8 @@ void PremiumTableView::RenderTable() {
     TableScene& scene = table_.scene;
     scene.Rebuild(table_.art.Load("table-room-clean-v1"));
     ActorHome(scene.drawn.sceneRoot, "opponent", AmbientActorLayout::Opponent(table_.Width()));
+    // The opponent's hands reach further on a short screen, and must not cover the melds there.
+    scene.drawn.tableStage->BringToFront();
     scene.drawn.stage->BringToFront();
 
     RenderMelds(table_, commands_);

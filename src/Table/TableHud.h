@@ -91,6 +91,8 @@ ui::ElementPtr MeldTag(const ui::ElementPtr& parent, const QRectF& meld, double 
 
 struct Team {
     QString name, summary;
+    /// Shown instead of the summary where that does not fit.
+    QString brief;
     int burracos, page, pages;
 };
 

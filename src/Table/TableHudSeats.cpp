@@ -105,7 +105,12 @@ ButtonPtr TeamHeader(const ElementPtr& parent, const QRectF& rect, double u, con
         .NoShrink()
         .MarginRight(8 * u);
     if (team.pages > 1) PageDots(button, team.page, team.pages, 6 * u, 13 * u, 3 * u);
-    Shadow(Word(button, team.summary, 11.5 * u, false, Mist(0.86), Anchor::MiddleRight), u).Grow().Ellipsis();
+    const auto summary = Word(button, team.summary, 11.5 * u, false, Mist(0.86), Anchor::MiddleRight);
+    Shadow(summary, u).Grow().Basis(0);
+    summary->On(EventType::GeometryChanged, [summary, brief = team.brief] {
+        if (summary->TextRect().width() > summary->ContentRect().width()) summary->SetText(brief);
+        summary->Restyle().ShrinkText();
+    });
     if (team.burracos > 0) {
         Glyph(button, "crown", 13 * u, BrassHi)->Restyle().MarginLeft(7 * u);
         Word(button, QString::number(team.burracos), 12 * u, true, BrassHi)->Restyle().MarginLeft(2 * u).NoShrink();

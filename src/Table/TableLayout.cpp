@@ -168,7 +168,11 @@ QRectF TableLayout::PileCardRect(Pile pile) const {
 }
 
 QRectF TableLayout::PotRect(int pot) const {
-    return {QPointF((0.655 + 0.18 * pot) * width, PileTop()), CardOfWidth(0.095 * width)};
+    // On a short screen the pot gives way, so that its three lines of text stay clear of the action bar.
+    constexpr double Label = 104;
+    const double room = ActionTop() - PileTop() - 0.005 * height - Label;
+    const QSizeF card = CardOfWidth(std::min(0.095 * width, room / CardAspect));
+    return {QPointF((0.7025 + 0.18 * pot) * width - card.width() / 2, PileTop()), card};
 }
 
 double TableLayout::SeatCardWidth() const {

@@ -87,7 +87,7 @@ TEST_F(TableInput, ZoomingOutShowsTheSeatsAndTheCentreButtonComesBack) {
 }
 
 TEST_F(TableInput, TheInspectorReadsThePileAndTurnsTheTableToTheMeldItShows) {
-    app.StartOnTable(16);
+    app.StartOnTable(12);
     const ObservationDto o = app.Observation();
     ASSERT_GT(MeldPages(o), 1);
     screen.Tap(app.PileCenter(Pile::Discard));

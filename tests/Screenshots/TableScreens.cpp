@@ -8,7 +8,7 @@ namespace {
 
 using TableLocale::T;
 
-constexpr int CrowdedTurn = 16;
+constexpr int CrowdedTurn = 12;
 
 /// Plays the heuristic's moves without the pointer, until `enough`.
 void PlayUntil(AppHarness& app, const std::function<bool()>& enough) {
@@ -23,10 +23,11 @@ TEST_P(Screens, TableTurn) {
     app.StartRound(TableRuleChoices::All().front().id, 11);
     Shoot("table-opening");
 
-    const auto suggests = [&](ActionKind kind) {
-        return [&app, kind] { return app.Table().round.Session().SuggestHuman().Kind() == kind; };
-    };
-    PlayUntil(app, suggests(ActionKind::ExtendMeld));
+    PlayUntil(app, [&] {
+        const GameAction move = app.Table().round.Session().SuggestHuman();
+        return move.Kind() == ActionKind::ExtendMeld &&
+               MeldPageOf(app.Observation(), move.ToDto().meldIndex) == app.Table().scene.tablePage;
+    });
     const auto cards = app.Table().round.Session().SuggestHuman().ToDto().cards;
     app.Select(cards);
     app.Settle();
@@ -37,6 +38,18 @@ TEST_P(Screens, TableTurn) {
     screen.Move(grab - QPointF(0, 100));
     screen.Slide(grab - QPointF(0, 100), held, 0.4);
     Shoot("table-drag");
+    screen.Cancel();
+    app.Settle();
+    screen.Tap(app.Table().scene.layout.ScoreBar().center());
+    Shoot("score");
+}
+
+TEST_P(Screens, TableMoveChoice) {
+    AppHarness app(screen);
+    app.StartRound(TableRuleChoices::All()[2].id, 11);
+    PlayUntil(app, [&] { return app.Table().PileActions(Pile::Discard).size() > 2; });
+    screen.Tap(T("Raccogli", "Pick up"));
+    Shoot("move-choice");
 }
 
 TEST_P(Screens, TableCrowded) {

@@ -28,13 +28,13 @@ void RenderTeamHeader(TableContext& table, const TableCommands& commands, int te
     for (int index = 0; index < std::ssize(o.melds); ++index) {
         if (o.melds[index].team == team) points += table.round.Session().MeldPoints(index);
     }
-    const QString summary = melds > 0 ? QString("%1 · %2 pt").arg(TableTexts::Melds(melds)).arg(points)
-                                      : TableLocale::T("nessun gioco", "no melds");
+    const QString brief = melds > 0 ? QString("%1 pt").arg(points) : TableLocale::T("nessun gioco", "no melds");
+    const QString summary = melds > 0 ? TableTexts::Melds(melds) + " · " + brief : brief;
     TableHud::TeamHeader(table.scene.drawn.tableWorld,
                          {layout.TeamColumnX(team), layout.HeaderTop(), layout.MeldColumn(), 0.023 * layout.height},
                          layout.Unit(),
-                         {TableTexts::TeamCapitals(team), summary, TeamBurracoCount(o, team), table.scene.tablePage,
-                          layout.overview ? 1 : pages},
+                         {TableTexts::TeamCapitals(team), summary, brief, TeamBurracoCount(o, team),
+                          table.scene.tablePage, layout.overview ? 1 : pages},
                          table.Guarded([&commands] { commands.inspect(InspectionView::Overview); }),
                          TableLocale::F("Tutti i giochi · {0}", "All melds · {0}", static_cast<int>(o.melds.size())))
         ->SetEnabled(!table.activity.busy && melds > 0);
