@@ -15,14 +15,14 @@ TEST_P(Screens, MenuSettings) {
     app.SignInToPreview("maria.fernanda.albuquerque@example.org", "Maria Fernanda");
     const SettingsScreen page(
         screen.Root(), screen.Width(), screen.Height(), app.art, app.decks.Catalog(), *app.accounts,
-        {.idleHelp = true, .rulesName = TableRuleChoices::For(BrazilProfile::FechadoId).Name()}, {});
+        {.idleHelp = true, .rulesName = TableRuleChoices::For(BrazilProfile::FechadoId).Name()}, {.close = [] {}});
     ShootScrolling("settings");
 }
 
 TEST_P(Screens, MenuRules) {
     PageServices app;
     const RulesScreen page(screen.Root(), screen.Width(), screen.Height(), app.art, false, BrazilProfile::FechadoId,
-                           {});
+                           {.close = [] {}});
     ShootScrolling("rules");
 }
 
@@ -33,7 +33,7 @@ TEST_P(Screens, MenuRecovery) {
 
 TEST_P(Screens, MenuProfile) {
     PageServices app;
-    PlayerHubPanel page(screen.Root(), screen.Width(), screen.Height(), app.profile, *app.accounts, {});
+    PlayerHubPanel page(screen.Root(), screen.Width(), screen.Height(), app.profile, *app.accounts, [] {});
     Shoot("profile-new");
     app.profile.SetNickname(QString(32, u'W'));
     app.Play({{1240, 315}, {-85, 1130}, {700, 700}}, BrazilProfile::FechadoId);
@@ -44,7 +44,7 @@ TEST_P(Screens, MenuProfile) {
 TEST_P(Screens, MenuGuide) {
     PageServices app;
     const GameGuidePanel page(screen.Root(), screen.Width(), screen.Height(), app.art, BrazilProfile::StblId,
-                              ReadabilityMode::XL, {});
+                              ReadabilityMode::XL, [] {});
     ShootScrolling("guide-00");
     for (int number = 1; number <= page.Navigation().LastPage(); ++number) {
         screen.Tap(GameGuide::Next.In());

@@ -11,7 +11,10 @@ using namespace PageParts;
 
 namespace {
 
+constexpr double WordmarkWidth = 340;
 constexpr double HandHeight = 272;
+/// Any larger, and the outer cards would leave the frame.
+constexpr double LargestHand = 0.86;
 constexpr std::array HandCards{KingOfHearts, 50, 23, 39, 53};
 
 /// The first screen of the app.
@@ -23,7 +26,7 @@ public:
         CoverBackdrop();
         const auto column = Column(0);
         LanguageChip(column);
-        Brand::Block(column, 88, Page::DesignWidth, u_);
+        Brand::Block(column, 88, WordmarkWidth, u_);
         Tagline(column);
         CoverHand(column);
         PlayButton(column);
@@ -76,7 +79,7 @@ private:
         }
         holder->On(EventType::GeometryChanged, [=] {
             const double room = holder->Layout().height();
-            const double scale = std::clamp((room - 8 * u) / (HandHeight * u), 0.5, 1.0);
+            const double scale = std::clamp((room - 8 * u) / (HandHeight * u), 0.5, LargestHand);
             stage->Restyle().Scale(scale).Top(std::max(0.0, (room - scale * HandHeight * u) * 0.6));
         });
     }

@@ -87,18 +87,22 @@ void DeckDownloadControl::NotInstalled(const Situation& situation) {
     Offer(T("Scarica e prova · {0}", "Download and try · {0}"), failed);
 }
 
+QString DeckDownloadControl::PackSize() const {
+    // A tile is narrow enough to break the line between the number and its unit.
+    return DeckStoreFormat::Size(deck_.store->packBytes).replace(u' ', QChar::Nbsp);
+}
+
 void DeckDownloadControl::Offer(const QString& format, bool retry) {
     if (prompt_.Asking()) return MobileDataQuestion();
-    const QString text = FillPlaceholders(retry ? T("Riprova · {0}", "Try again · {0}") : format,
-                                          {DeckStoreFormat::Size(deck_.store->packBytes)});
+    const QString text = FillPlaceholders(retry ? T("Riprova · {0}", "Try again · {0}") : format, {PackSize()});
     const auto start = [this] { StartDownload(); };
     ActionButton(text, start, 54);
 }
 
 void DeckDownloadControl::MobileDataQuestion() {
-    Message(F("Stai usando i dati mobili. Questo mazzo pesa {0}.", "You're on mobile data. This deck is {0}.",
-              DeckStoreFormat::Size(deck_.store->packBytes)),
-            TableWidgets::Ivory);
+    Message(
+        F("Stai usando i dati mobili. Questo mazzo pesa {0}.", "You're on mobile data. This deck is {0}.", PackSize()),
+        TableWidgets::Ivory);
     const auto confirm = [this] { ConfirmMobileData(); };
     ActionButton(T("Scarica con dati mobili", "Download on mobile data"), confirm, 50);
     SmallLink(T("Annulla", "Cancel"), [this] {

@@ -31,6 +31,7 @@ private:
     void Progress(const DeckDownloadStatus& status) const;
     void Installed(const Situation& situation);
     void NotInstalled(const Situation& situation);
+    QString PackSize() const;
     void Offer(const QString& format, bool retry);
     void MobileDataQuestion();
     void Unavailable(bool hasCatalog);

@@ -41,6 +41,10 @@ QByteArray Deflated(const QByteArray& bytes) {
     return qCompress(bytes, 1).sliced(6).chopped(4);
 }
 
+QImage Artwork(const std::string& builtInDeck, const std::string& name) {
+    return QImage(Resources::Find("TablePreview/Decks/" + builtInDeck + '/' + name, ".png").value());
+}
+
 /// The app's own pictures have a palette, which the store does not accept.
 QByteArray RgbaPng(const QImage& image) {
     constexpr int LightCompression = 80;
@@ -69,17 +73,22 @@ TestPack TestPack::Hollow(std::string deckId, const QByteArray& edition) {
     TestPack pack = Assemble(std::move(deckId), [&](const std::string& name) {
         return HollowPng({DeckStoreLimits::ArtworkWidth, DeckStoreLimits::ArtworkHeight}, edition + name.c_str());
     });
-    pack.preview = HollowPng({256, 176}, edition + pack.deckId.c_str());
+    QImage preview(16, 11, QImage::Format_RGBA8888);
+    preview.fill(Qt::darkGray);
+    preview.setText("Title", edition.left(16) + pack.deckId.c_str());
+    pack.preview = RgbaPng(preview);
     return pack;
 }
 
 TestPack TestPack::FromArtwork(std::string deckId, const std::string& builtInDeck) {
-    const auto picture = [&](const std::string& name) {
-        return QImage(Resources::Find("TablePreview/Decks/" + builtInDeck + '/' + name, ".png").value());
-    };
-    TestPack pack = Assemble(std::move(deckId), [&](const std::string& name) { return RgbaPng(picture(name)); });
-    pack.preview = RgbaPng(picture("king_of_hearts").scaledToWidth(192, Qt::SmoothTransformation));
+    TestPack pack =
+        Assemble(std::move(deckId), [&](const std::string& name) { return RgbaPng(Artwork(builtInDeck, name)); });
+    pack.preview = PreviewOf(builtInDeck);
     return pack;
+}
+
+QByteArray TestPack::PreviewOf(const std::string& builtInDeck) {
+    return RgbaPng(Artwork(builtInDeck, "king_of_hearts").scaledToWidth(192, Qt::SmoothTransformation));
 }
 
 TestPack::Item& TestPack::Find(const std::string& name) {

@@ -33,6 +33,7 @@ struct TestPack {
     static TestPack Hollow(std::string deckId, const QByteArray& edition = "first");
     /// With the pictures of a deck that the app ships.
     static TestPack FromArtwork(std::string deckId, const std::string& builtInDeck);
+    static QByteArray PreviewOf(const std::string& builtInDeck);
 
     Item& Find(const std::string& name);
     const QByteArray& Marker() const;
