@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Ui/Picture.h"
+
+namespace burraco {
+
+namespace ui {
+class RenderTarget;
+}
+
+/// The tint that turns a copy of an actor into its shadow.
+inline constexpr ui::Color ActorShadow{0.025, 0.019, 0.012};
+
+/// What is seen of an actor: its poster or the current frame of a take, over a faint shadow of itself.
+class ActorLayer {
+public:
+    /// Colour and opacity side by side.
+    static constexpr QSize PackedSize{1536, 432};
+
+    /// Throws `InvalidOperationError` when the unpacking shader or the role's poster is missing.
+    explicit ActorLayer(std::string_view role);
+    ~ActorLayer();
+    ActorLayer(const ActorLayer&) = delete;
+    ActorLayer& operator=(const ActorLayer&) = delete;
+
+    /// Moves the actor to `rect` in `parent`. `unit` scales the shadow's offset.
+    void Bind(const ui::ElementPtr& parent, const QRectF& rect, double unit);
+    void ShowFrame(const QImage& packed);
+    void ShowPoster();
+
+private:
+    void Show(const TexturePtr& texture);
+
+    std::string shader_;
+    TexturePtr poster_, packed_;
+    std::shared_ptr<ui::RenderTarget> unpacked_;
+    TexturePtr shown_;
+    ui::ElementPtr layer_;
+};
+
+} // namespace burraco
