@@ -6,6 +6,7 @@
 #include "DeckStore/DeckStoreService.h"
 #include "Platform/Crypto.h"
 #include "Platform/Device.h"
+#include "Platform/VideoPlayer.h"
 
 #include <functional>
 
@@ -29,6 +30,7 @@ struct AppServices {
     /// Sends the app to the background.
     std::function<void()> leaveApp = [] {};
     std::function<std::uint64_t()> newSeed = Crypto::RandomSeed;
+    VideoPlayer::Factory makeVideoPlayer = VideoPlayer::Create;
 };
 
 } // namespace burraco

@@ -7,7 +7,7 @@
 namespace burraco {
 namespace {
 
-constexpr double Delay = 1;
+constexpr double OpeningDelay = 1;
 
 } // namespace
 
@@ -16,14 +16,13 @@ void CardArtReview::ScheduleIfAsked() {
 }
 
 void CardArtReview::OpenLater(bool full) {
-    timer_ = FrameLoop::Current().After(Delay, [this, full] { Open(full); });
+    timer_ = FrameLoop::Current().After(OpeningDelay, [this, full] { Open(full); });
 }
 
 void CardArtReview::Open(bool full) {
     if (table_.activity.recovering) return;
     // The redraw after each move would close the page at once.
     if (table_.activity.Occupied()) return OpenLater(full);
-    opening_();
     table_.OpenPage(std::make_shared<CardVisualProbe>(table_.PageParent(), table_.art, *table_.paper, table_.Width(),
                                                       table_.Height(), full, table_.ClosePanel()),
                     {.showsPaper = [] { return true; }});

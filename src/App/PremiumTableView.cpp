@@ -5,7 +5,6 @@
 #include "Locale/TableLocale.h"
 #include "Platform/FrameLoop.h"
 #include "Platform/Log.h"
-#include "Table/AmbientActorLayout.h"
 #include "Table/TableEffects.h"
 
 #include <algorithm>
@@ -71,6 +70,7 @@ void PremiumTableView::StartUp() {
                                    reviewTurn.value_or(LocalTableSession::DefaultDemonstrationTurn));
     Render();
     if (!table_.coverPending) playback_.PlayComputerSeats();
+    review_.ScheduleIfAsked();
 }
 
 void PremiumTableView::ListenToRoot() {
@@ -156,7 +156,7 @@ void PremiumTableView::RenderTable() {
 
     TableScene& scene = table_.scene;
     scene.Rebuild(table_.art.Load("table-room-clean-v1"));
-    ActorHome(scene.drawn.sceneRoot, "opponent", AmbientActorLayout::Opponent(table_.Width()));
+    actors_.RenderOpponent();
     // The opponent's hands reach further on a short screen, and must not cover the melds there.
     scene.drawn.tableStage->BringToFront();
     scene.drawn.stage->BringToFront();
@@ -164,8 +164,7 @@ void PremiumTableView::RenderTable() {
     RenderMelds(table_, commands_);
     RenderPiles(table_, commands_);
     RenderHand(table_, commands_);
-    if (!table_.round.Observation().ownHand.empty())
-        ActorHome(scene.drawn.stage, "hand", AmbientActorLayout::Hand(scene.layout.Size()));
+    actors_.RenderHand();
     RenderHandControls(table_, commands_);
     RenderHud(table_, commands_);
     RenderPots(table_);

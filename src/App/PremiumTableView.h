@@ -1,9 +1,11 @@
 #pragma once
 
 #include "App/BackNavigation.h"
+#include "App/CardArtReview.h"
 #include "App/HandPager.h"
 #include "App/PileDrag.h"
 #include "App/Render/RenderSteps.h"
+#include "App/TableActors.h"
 #include "App/TablePages.h"
 
 namespace burraco {
@@ -51,6 +53,8 @@ private:
 
     TableContext table_;
     TablePlayback playback_{table_};
+    TableActors actors_{table_};
+    CardArtReview review_{table_};
     HandPager handPager_{table_};
     CardDrag cardDrag_;
     PileDrag pileDrag_;

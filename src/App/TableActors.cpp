@@ -43,11 +43,13 @@ void TableActors::Create() try {
     if (services.ReadMarker("ambient-unavailable-review")) {
         throw InvalidOperationError("Actor-only startup failure injected for review.");
     }
-    motion_ = std::make_unique<AmbientTableMotion>(services.makeVideoPlayer, [&services] { return ReadProbe(services); }, RandomSeed());
+    motion_ = std::make_unique<AmbientTableMotion>(
+        services.makeVideoPlayer, [&services] { return ReadProbe(services); }, Crypto::RandomSeed());
     FrameLoop& loop = FrameLoop::Current();
-    subscriptions_ = {loop.lateTick.Connect([this] { Tick(); }),
-                      loop.pauseChanged.Connect([this](bool paused) { SetPaused(paused); }),
-                      table_.scene.root->Watch(ui::EventType::PointerDown, [this](ui::Event&) { motion_->Interact(); })};
+    subscriptions_ = {
+        loop.lateTick.Connect([this] { Tick(); }),
+        loop.pauseChanged.Connect([this](bool paused) { SetPaused(paused); }),
+        table_.scene.root->Watch(ui::EventType::PointerDown, [this](ui::Event&) { motion_->Interact(); })};
 } catch (const std::exception& error) {
     table_.ambientUnavailable = true;
     Log::Warning("[AmbientUnavailable] Using the actor home poses: {}", error.what());

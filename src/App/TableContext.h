@@ -100,6 +100,8 @@ struct TableContext {
     PageHost pages;
     /// The welcome cover is shown over the demonstration round until a game is started.
     bool coverPending = false;
+    /// The actors could not be made to move, and stay in their posters' pose.
+    bool ambientUnavailable = false;
 
     /// The language has changed: whoever keeps texts in the old one drops them.
     Signal<> languageChanged;

@@ -27,6 +27,7 @@ void TablePages::Open(Args&&... args) {
 void TablePages::ShowSettings() {
     const SettingsValues values{.size = table_.settings.CardSize(),
                                 .reducedMotion = table_.settings.ReducedMotion(),
+                                .motionUnavailable = table_.ambientUnavailable,
                                 .idleHelp = table_.proactive.Enabled(),
                                 .rulesName = TableRuleChoices::For(table_.round.Observation().ruleProfile).Name()};
     Open<SettingsScreen>(table_.art, table_.services.decks.Catalog(), table_.services.accounts, values,

@@ -91,7 +91,8 @@ void CardVisualProbe::AddText(const QString& text, double top, double size, bool
 
 void CardVisualProbe::AddControls(double top, std::initializer_list<Control> controls) const {
     const auto row = overlay_->Add(ui::Style().At(Margin, top, size_.width() - 2 * Margin, 100).Row());
-    for (const auto& [text, action] : controls) TableWidgets::Control(row, text, action)->Restyle().Grow().Basis(0).MarginX(6);
+    for (const auto& [text, action] : controls)
+        TableWidgets::Control(row, text, action)->Restyle().Grow().Basis(0).MarginX(6);
 }
 
 } // namespace burraco

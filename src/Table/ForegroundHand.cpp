@@ -55,7 +55,9 @@ ForegroundHandView::ForegroundHandView(const ui::ElementPtr& stage, const Textur
     const double blur = 0.0023 * pose.width();
     for (const QPointF corner : {QPointF(0, 0), {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}) {
         const ui::Color tint = ActorShadow.WithAlpha(corner.isNull() ? 0.078 : 0.028);
-        TableWidgets::Picture(shadow_, texture, tint, ui::ScaleMode::Fit)->Restyle().Translate(corner.x() * blur, corner.y() * blur);
+        TableWidgets::Picture(shadow_, texture, tint, ui::ScaleMode::Fit)
+            ->Restyle()
+            .Translate(corner.x() * blur, corner.y() * blur);
     }
     TableWidgets::Picture(image_, texture, ui::White, ui::ScaleMode::Fit);
 }

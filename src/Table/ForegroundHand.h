@@ -33,7 +33,8 @@ private:
 class ForegroundHandView {
 public:
     /// `motion` must outlive the view.
-    ForegroundHandView(const ui::ElementPtr& stage, const TexturePtr& texture, const QRectF& pose, const HandMotion& motion);
+    ForegroundHandView(const ui::ElementPtr& stage, const TexturePtr& texture, const QRectF& pose,
+                       const HandMotion& motion);
 
     void Tick(double time, bool reducedMotion);
 

@@ -43,7 +43,8 @@ TEST_F(LegacyTable, PlaysItsRoundToTheEndAndExportsAReplayThatVerifies) {
             screen.Advance(0.13);
         }
     }
-    EXPECT_TRUE(screen.Shows(QString("Smazzata terminata · Noi %1 · Loro %2").arg(View().scores[0]).arg(View().scores[1])));
+    EXPECT_TRUE(
+        screen.Shows(QString("Smazzata terminata · Noi %1 · Loro %2").arg(View().scores[0]).arg(View().scores[1])));
     EXPECT_EQ(Replay::Play(Wire::Read<ReplayDto>(table->ExportReplay())).Fingerprint(), table->State().Fingerprint());
 }
 

@@ -15,7 +15,7 @@ struct Video : testing::Test {
         outcome.clear();
         frames = 0;
         player->Prepare(path);
-        return PlayUntil([&] { return !outcome.empty(); });
+        return DecodeUntil([&] { return !outcome.empty(); });
     }
 
     const QString clip = Resources::Find("TablePreview/Actors/hand-02", ".mp4").value();

@@ -15,7 +15,9 @@ using enum AmbientRole;
 
 /// The actors on an otherwise empty screen.
 struct AmbientTable {
-    explicit AmbientTable(const VideoPlayer::Factory& players) : motion(players, [this] { return probe; }, 1) {
+    explicit AmbientTable(const VideoPlayer::Factory& players)
+        : motion(
+              players, [this] { return probe; }, 1) {
         screen.Root()->Restyle().Background({0.1, 0.35, 0.25});
         motion.BindScene(screen.Root(), {screen.Width(), screen.Height()});
         motion.BindHand(screen.Root());
@@ -27,7 +29,8 @@ struct AmbientTable {
         screen.Advance(0.55);
     }
     bool ShowsVideo() const {
-        return std::ranges::any_of(screen.Root()->FindAll<ui::Picture>(), [](const auto& picture) { return picture->GetTexture()->IsRenderTarget(); });
+        return std::ranges::any_of(screen.Root()->FindAll<ui::Picture>(),
+                                   [](const auto& picture) { return picture->GetTexture()->IsRenderTarget(); });
     }
 
     LogCapture log;
@@ -53,9 +56,13 @@ TEST_F(Ambient, AnIdleTableWakesUpForATakeAndKeepsThePosterUntilItsFirstFrame) {
     EXPECT_TRUE(ShowsVideo());
     End();
     EXPECT_FALSE(ShowsVideo());
-    screen.Advance(5.5);
+    screen.Advance(6);
     EXPECT_TRUE(Clip().startsWith("hand-0"));
-    EXPECT_THAT(log.Text(), testing::HasSubstr("[AmbientStats] decoders=2 handFrames=0 opponentFrames=1 starts=1 errors=0 handStarts=0 handDone=0 handCut=0 opponentStarts=1 opponentDone=1 opponentCut=0 overlap=0 running=hand handWait=running opponentWait=decoder handNext=0.0 opponentNext="));
+    EXPECT_THAT(
+        log.Text(),
+        testing::HasSubstr("[AmbientStats] decoders=2 handFrames=0 opponentFrames=1 starts=1 errors=0 handStarts=0 "
+                           "handDone=0 handCut=0 opponentStarts=1 opponentDone=1 opponentCut=0 overlap=0 running=hand "
+                           "handWait=running opponentWait=decoder handNext=0.0 opponentNext="));
 }
 
 TEST_F(Ambient, DecodingStopsUnderAPageWithReducedMotionAndOnPause) {
@@ -83,7 +90,8 @@ TEST_F(Ambient, TheHandIsHomeBeforeItsClipEndsAndStuckTakesAreGivenUp) {
     ShowFrame(185);
     EXPECT_EQ(Clip(), "hand-04");
     ShowFrame(186);
-    EXPECT_TRUE(log.Contains("[AmbientVideo] end role=hand clip=04 home=186\n[AmbientVideo] stop role=hand clip=04 clipFrames=2 totalFrames=2 reason=completed"));
+    EXPECT_TRUE(log.Contains("[AmbientVideo] end role=hand clip=04 home=186\n[AmbientVideo] stop role=hand clip=04 "
+                             "clipFrames=2 totalFrames=2 reason=completed"));
 
     Force("opponent 2");
     FinishPreparing();
@@ -145,9 +153,10 @@ KeyFrames Decode(const std::string& take) {
         if (index == 36) frames.moving = frame;
         frames.last = frame;
     };
-    player = VideoPlayer::Create(ActorLayer::PackedSize, {[&] { player->Play(); }, keep, [&] { over = true; }, [&](auto&) { over = true; }});
+    player = VideoPlayer::Create(ActorLayer::PackedSize,
+                                 {[&] { player->Play(); }, keep, [&] { over = true; }, [&](auto&) { over = true; }});
     player->Prepare(Resources::Find("TablePreview/Actors/" + take, ".mp4").value());
-    PlayUntil([&] {
+    DecodeUntil([&] {
         // With the clock far ahead, the frames come as fast as they are decoded.
         FrameLoop::Current().Advance(0.2);
         return over;

@@ -110,7 +110,8 @@ void TablePresenter::Refresh() {
 }
 
 QString TablePresenter::Status(const ObservationDto& view) const {
-    if (State().IsTerminal()) return QString("Smazzata terminata · Noi %1 · Loro %2").arg(view.scores[0]).arg(view.scores[1]);
+    if (State().IsTerminal())
+        return QString("Smazzata terminata · Noi %1 · Loro %2").arg(view.scores[0]).arg(view.scores[1]);
     if (!PersonToPlay()) return "L’avversario sta giocando";
     return view.phase == Phase::Draw ? "Tocca a te: pesca o raccogli" : "Scegli le carte da giocare o scartare";
 }
@@ -128,7 +129,8 @@ void TablePresenter::AddSummary(const ObservationDto& view) {
     AddLine(panel, QString("Mazzo: %1 · Mani: %2").arg(view.stockCount).arg(hands));
     AddLine(panel, "Scarti: " + (discards.isEmpty() ? "vuoto" : discards));
     const auto melds = panel->Add<ui::ScrollView>(Style().MaxHeight(240));
-    for (int index = 0; const MeldDto& meld : view.melds) AddLine(melds->Content(), ActionLabels::MeldRow(index++, meld), 25);
+    for (int index = 0; const MeldDto& meld : view.melds)
+        AddLine(melds->Content(), ActionLabels::MeldRow(index++, meld), 25);
 }
 
 void TablePresenter::AddHandList(const ui::ElementPtr& panel, const ObservationDto& view) {
@@ -160,7 +162,8 @@ void TablePresenter::AddActionList(const ui::ElementPtr& panel, const Observatio
 
 ui::ButtonPtr TablePresenter::AddButton(const ui::ElementPtr& parent, const QString& text, ui::Action action) const {
     const bool large = mode_ != ReadabilityMode::Standard;
-    auto button = parent->Add<ui::Button>(std::move(action), text, Style().MinHeight(large ? 84 : 64).FontSize(large ? 30 : 24));
+    auto button =
+        parent->Add<ui::Button>(std::move(action), text, Style().MinHeight(large ? 84 : 64).FontSize(large ? 30 : 24));
     button->Restyle().Background({0.96, 0.93, 0.85}).Border(Ink.WithAlpha(0.25), 1).TextColor(Ink).MarginBottom(8);
     button->SetTooltip(text);
     return button;

@@ -23,7 +23,8 @@ std::string_view Name(AmbientRole role) {
 }
 
 std::string_view Name(AmbientEnd end) {
-    static constexpr std::array Names = {"completed", "touch", "quiet", "covered", "hidden", "paused", "reducedmotion", "failed", "probe"};
+    static constexpr std::array Names = {"completed", "touch",         "quiet",  "covered", "hidden",
+                                         "paused",    "reducedmotion", "failed", "probe"};
     return Names.at(static_cast<std::size_t>(end));
 }
 

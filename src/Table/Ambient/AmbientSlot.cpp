@@ -10,7 +10,8 @@ namespace {
 constexpr double PrepareTimeout = 30, PlaybackTimeout = 16;
 
 AmbientTakes TakesOf(AmbientRole role, std::uint64_t seed) {
-    return role == AmbientRole::Hand ? AmbientTakes({2, 3, 5}, {1, 4, 6}, seed) : AmbientTakes({1, 2, 3, 4, 6}, {}, seed);
+    return role == AmbientRole::Hand ? AmbientTakes({2, 3, 5}, {1, 4, 6}, seed)
+                                     : AmbientTakes({1, 2, 3, 4, 6}, {}, seed);
 }
 
 /// The frame at which the actor is back in its poster's pose, if the take should not run to the end of its clip.
@@ -25,10 +26,11 @@ AmbientSlot::AmbientSlot(AmbientRole role, const VideoPlayer::Factory& makePlaye
     : role_(role),
       layer_(Name(role)),
       takes_(TakesOf(role, seed)),
-      player_(makePlayer(ActorLayer::PackedSize, {.prepared = [this] { OnPrepared(); },
-                                                  .frameReady = [this](const QImage& frame, int index) { OnFrame(frame, index); },
-                                                  .ended = [this] { OnEnded(); },
-                                                  .failed = [this](const std::string& message) { Fail(message); }})) {}
+      player_(makePlayer(ActorLayer::PackedSize,
+                         {.prepared = [this] { OnPrepared(); },
+                          .frameReady = [this](const QImage& frame, int index) { OnFrame(frame, index); },
+                          .ended = [this] { OnEnded(); },
+                          .failed = [this](const std::string& message) { Fail(message); }})) {}
 
 bool AmbientSlot::Start(int index) {
     if (!takes_.Contains(index)) return false;

@@ -29,7 +29,8 @@ AmbientTableMotion::AmbientTableMotion(const VideoPlayer::Factory& makePlayer, R
 
 void AmbientTableMotion::BindScene(const ui::ElementPtr& scene, QSizeF screen) {
     screen_ = screen;
-    opponent_.Layer().Bind(scene, AmbientActorLayout::Opponent(screen.width()), screen.width() / ui::Panel::LayoutWidth);
+    opponent_.Layer().Bind(scene, AmbientActorLayout::Opponent(screen.width()),
+                           screen.width() / ui::Panel::LayoutWidth);
 }
 
 void AmbientTableMotion::BindHand(const ui::ElementPtr& parent) {

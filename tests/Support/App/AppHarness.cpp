@@ -15,6 +15,7 @@ void AppHarness::Start() {
         device.preferences.SetString("table-language-v1", TableLocale::Code());
     services_ = std::make_unique<AppServices>(http ? device.Get(*http) : device.Get(), backend, storeTrust);
     services_->leaveApp = [this] { ++timesLeft; };
+    services_->makeVideoPlayer = makeVideoPlayer;
     view_ = std::make_unique<PremiumTableView>(screen.Root(), *services_);
     screen.Advance();
 }

@@ -4,6 +4,7 @@
 #include "App/PremiumTableView.h"
 #include "Support/Device/FakeDevice.h"
 #include "Support/Ui/UiHarness.h"
+#include "Support/Video/FakeVideo.h"
 
 namespace burraco {
 
@@ -46,6 +47,9 @@ public:
     DeckStoreTrust storeTrust;
     /// Takes the fake client's place when set.
     HttpClient* http = nullptr;
+    FakeVideo video;
+    /// The fake players show nothing by themselves, so the actors keep to their posters.
+    VideoPlayer::Factory makeVideoPlayer = video.Factory();
     int timesLeft = 0;
 
 private:

@@ -36,7 +36,7 @@ void FakeVideo::ShowFrame(int index) const {
     listener_->frameReady(frame, index);
 }
 
-bool PlayUntil(const std::function<bool()>& done) {
+bool DecodeUntil(const std::function<bool()>& done) {
     using namespace std::chrono_literals;
     const QDeadlineTimer deadline(30s);
     while (!done() && !deadline.hasExpired()) {

@@ -25,6 +25,6 @@ private:
 };
 
 /// Runs the frames of a manual clock no faster than a real decoder can follow, until `done` or for 30 s at most.
-bool PlayUntil(const std::function<bool()>& done);
+bool DecodeUntil(const std::function<bool()>& done);
 
 } // namespace burraco
