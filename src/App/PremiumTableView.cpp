@@ -66,6 +66,7 @@ void PremiumTableView::StartUp() {
     table_.art.SetDeck(table_.settings.Deck());
     table_.proactive.SetEnabled(table_.settings.IdleHelp(), Now());
     const auto reviewTurn = ReviewTurn(table_.services);
+    table_.coverPending = !reviewTurn;
     table_.round.DealDemonstration(table_.settings.Rules(),
                                    reviewTurn.value_or(LocalTableSession::DefaultDemonstrationTurn));
     Render();
@@ -176,6 +177,7 @@ void PremiumTableView::RenderTable() {
 }
 
 void PremiumTableView::OpenDuePage() {
+    if (table_.coverPending) return pages_.ShowWelcomeCover();
     if (table_.round.TakeResultDue()) pages_.ShowResult();
 }
 

@@ -5,6 +5,8 @@
 #include "Locale/ActionLabels.h"
 #include "Locale/TableRuleChoices.h"
 #include "Platform/FrameLoop.h"
+#include "Screens/Account/AccountFlow.h"
+#include "Screens/Decks/DeckGalleryPanel.h"
 #include "Screens/Guide/GameGuidePanel.h"
 #include "Screens/Menus/MoveChoiceScreen.h"
 #include "Screens/Menus/PlayerHubPanel.h"
@@ -38,6 +40,8 @@ SettingsActions TablePages::MakeSettingsActions() {
     SettingsActions actions;
     actions.close = table_.ClosePanel();
     actions.profile = [this] { ShowPlayerHub(); };
+    actions.decks = [this] { ShowDeckGallery(); };
+    actions.account = [this] { ShowAccountHome(); };
     actions.rules = [this] { ShowRules(false); };
     actions.guide = [this] { ShowGameGuide(); };
     actions.language = [this](Language language) {
@@ -89,6 +93,40 @@ void TablePages::ShowGameGuide() {
 
 void TablePages::ShowPlayerHub() {
     Open<PlayerHubPanel>(table_.services.profile, table_.services.accounts, table_.ClosePanel());
+}
+
+void TablePages::ShowDeckGallery() {
+    const auto choose = [this](const std::string& deck) {
+        table_.art.SetDeck(deck);
+        table_.settings.SetDeck(table_.art.Deck());
+        table_.host.Render();
+    };
+    const QString back = table_.coverPending ? TableLocale::T("Indietro", "Back") : TableLocale::T("Tavolo", "Table");
+    Open<DeckGalleryPanel>(table_.art, table_.services.store, back, choose, table_.ClosePanel());
+}
+
+void TablePages::ShowWelcomeCover() {
+    OpenAccountFlow(&AccountFlow::ShowWelcome);
+}
+
+void TablePages::ShowAccountHome() {
+    OpenAccountFlow(&AccountFlow::ShowAccountHome);
+}
+
+void TablePages::OpenAccountFlow(void (AccountFlow::*showFirstPage)()) {
+    if (table_.activity.Occupied()) return;
+    const AccountFlowActions actions{.play = table_.PlayAgain(),
+                                     .close = table_.ClosePanel(),
+                                     .profile = [this] { ShowPlayerHub(); },
+                                     .rules = [this] { ShowRules(true); },
+                                     .decks = [this] { ShowDeckGallery(); },
+                                     .guide = [this] { ShowGameGuide(); },
+                                     .setLanguage = [this](Language language) { StoreLanguage(language); }};
+    const auto flow = std::make_shared<AccountFlow>(table_.PageParent(), table_.Width(), table_.Height(), table_.art,
+                                                    table_.services.accounts, table_.services.profile, actions);
+    table_.OpenPage(flow,
+                    {.stepBack = [flow] { return flow->Back(); }, .swipeable = [flow] { return !flow->SheetOpen(); }});
+    std::invoke(showFirstPage, flow);
 }
 
 void TablePages::ShowScore() {

@@ -6,6 +6,7 @@
 
 namespace burraco {
 
+class AccountFlow;
 struct SettingsActions;
 
 /// Opens the pages that cover the table, and carries out what the person chooses on them. A page gets callbacks and
@@ -20,6 +21,9 @@ public:
     void ShowRules(bool initial);
     void ShowGameGuide();
     void ShowPlayerHub();
+    void ShowDeckGallery();
+    void ShowWelcomeCover();
+    void ShowAccountHome();
     void ShowScore();
     void ShowResult();
     void ShowActionChooser(std::vector<GameAction> moves);
@@ -32,6 +36,7 @@ private:
     template <class Page, class... Args>
     void Open(Args&&... args);
 
+    void OpenAccountFlow(void (AccountFlow::*showFirstPage)());
     SettingsActions MakeSettingsActions();
     void StoreLanguage(Language language);
     /// Redraws the table under the settings page, which stays unless the redraw has a page of its own to show.
