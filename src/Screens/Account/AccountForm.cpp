@@ -25,6 +25,12 @@ void AccountForm::FormCard(const ElementPtr& content) {
     card_->Restyle().Absolute(false).Left(Auto).Top(Auto).Width(Auto).PaddingTop(20 * u_);
 }
 
+void AccountForm::PlainForm() {
+    const auto content = FormShell();
+    PreviewWarning(content);
+    FormCard(content);
+}
+
 void AccountForm::Head(const QString& title, std::string_view glyph) const {
     const auto row = PageParts::Row(card_);
     row->Restyle().MarginBottom(2 * u_);

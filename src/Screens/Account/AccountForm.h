@@ -14,6 +14,8 @@ protected:
 
     /// Starts the card in what `FormShell` returned.
     void FormCard(const ui::ElementPtr& content);
+    /// The shell and the card of a page that shows no notice.
+    void PlainForm();
     /// The title beside a disc with `glyph`, or with the coach's mark for "coach".
     void Head(const QString& title, std::string_view glyph) const;
     void Title(const QString& text) const;

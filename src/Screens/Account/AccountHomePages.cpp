@@ -79,9 +79,7 @@ public:
     using AccountForm::AccountForm;
 
     void Build() override {
-        const auto content = FormShell();
-        PreviewWarning(content);
-        FormCard(content);
+        PlainForm();
         Head(L("Cambia password", "Change password"), "key");
         current_ = PasswordInput(L("Password attuale", "Current password"));
         next_ = NewPasswordInput(L("Nuova password", "New password"));
@@ -123,9 +121,7 @@ public:
     using AccountForm::AccountForm;
 
     void Build() override {
-        const auto content = FormShell();
-        PreviewWarning(content);
-        FormCard(content);
+        PlainForm();
         Head(L("Eliminare l'account?", "Delete your account?"), "trash");
         Paragraph(card_, Consequences(), 16, 10);
         ErrorLine();

@@ -14,9 +14,7 @@ public:
     using AccountForm::AccountForm;
 
     void Build() override {
-        const auto content = FormShell();
-        PreviewWarning(content);
-        FormCard(content);
+        PlainForm();
         Head(L("Recupera la password", "Recover your password"), "key");
         Paragraph(card_, Instructions(), 16, 8);
         mail_ = EmailInput();
@@ -74,9 +72,7 @@ public:
     using AccountForm::AccountForm;
 
     void Build() override {
-        const auto content = FormShell();
-        PreviewWarning(content);
-        FormCard(content);
+        PlainForm();
         Stepper(card_, AccountTexts::ResetSteps(), 2, u_);
         Title(L("Scegli una nuova password", "Choose a new password"));
         AboutEmail(L("Ultimo passo per {0}.", "Last step for {0}."));

@@ -17,9 +17,7 @@ public:
     using AccountForm::AccountForm;
 
     void Build() override {
-        const auto content = FormShell();
-        PreviewWarning(content);
-        FormCard(content);
+        PlainForm();
         Stepper(card_, AccountTexts::SignUpSteps(), 0, u_);
         Title(L("Crea il tuo account", "Create your account"));
         Fields();
