@@ -67,7 +67,7 @@ void BurracoRibbon(const ElementPtr& layer, const QRectF& meld, double height, i
                                                                  .Height(height)
                                                                  .Background(FormWidgets::IvoryPale)
                                                                  .Radius(10)
-                                                                 .BorderLeft(stripe, 14)
+                                                                 .Border(stripe, 2).BorderLeft(stripe, 14)
                                                                  .PaddingLeft(14)
                                                                  .PaddingRight(18)
                                                                  .TextColor(Ink)

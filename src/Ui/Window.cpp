@@ -95,6 +95,7 @@ void Window::Draw() {
     list_.Begin(viewport.surface, viewport.pixels, viewport.scale);
     panel_.Paint(list_);
     renderer_.Present(list_, *this);
+    if (list_.Stale()) FrameLoop::Current().RequestFrame();
     drawn.Emit();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace burraco::ui {
 namespace {
@@ -40,6 +41,9 @@ void DrawList::Begin(QSize surface, const QRect& viewport, double scale) {
     surface_ = surface;
     scale_ = scale;
     states_.assign(1, {QTransform(scale, 0, 0, scale, viewport.x(), viewport.y()), {scale, scale}, viewport});
+    lastZooms_ = std::exchange(zooms_, {});
+    lastZooms_.push_back(scale);
+    approximated_ = false;
     layers_.clear();
     vertices_.clear();
     indices_.clear();
@@ -120,13 +124,18 @@ bool DrawList::Upright() const {
     return qFuzzyIsNull(t.m12()) && qFuzzyIsNull(t.m21());
 }
 
-bool DrawList::Unscaled() const {
+bool DrawList::Steady() const {
     const QTransform& t = states_.back().transform;
-    return Upright() && std::abs(t.m11() / scale_ - 1) < 1e-4 && std::abs(t.m22() / scale_ - 1) < 1e-4;
+    return Upright() && t.m11() == t.m22() && std::ranges::count(lastZooms_, t.m11()) > 0;
 }
 
-double DrawList::RasterScale() const {
-    if (Unscaled()) return scale_;
+double DrawList::RasterScale() {
+    const QTransform& t = states_.back().transform;
+    if (Upright() && t.m11() == t.m22() && t.m11() > 0) {
+        if (std::ranges::count(zooms_, t.m11()) == 0) zooms_.push_back(t.m11());
+        if (Steady()) return t.m11();
+        approximated_ = true;
+    }
     const QPointF scale = states_.back().scale;
     const double wanted = std::max({scale.x(), scale.y(), 1e-3}) * (Upright() ? 1 : TurnedOversampling);
     return scale_ * std::exp2(std::ceil(std::log2(wanted / scale_) * StepsPerOctave) / StepsPerOctave);
@@ -185,9 +194,9 @@ void DrawList::Draw(const TexturePtr& texture, const QRectF& whole, const QRectF
 
 void DrawList::Draw(const Raster& raster, QPointF place, Color tint) {
     if (!raster.texture || tint.a <= 0) return;
-    if (Unscaled()) {
+    if (Steady()) {
         const QPointF device = states_.back().transform.map(place);
-        place += (QPointF(std::round(device.x()), std::round(device.y())) - device) / scale_;
+        place += (QPointF(std::round(device.x()), std::round(device.y())) - device) / states_.back().scale.x();
     }
     if (AddQuad({.rect = raster.rect.translated(place), .color = tint, .texture = raster.texture.get()})) {
         Use(raster.texture, 1);
@@ -254,7 +263,7 @@ void DrawList::Use(const TexturePtr& texture, double magnification) {
 }
 
 bool DrawList::Stale() const {
-    return std::ranges::any_of(textures_, [](const auto& use) { return use.revision != use.texture->Revision(); });
+    return approximated_ || std::ranges::any_of(textures_, [](const auto& use) { return use.revision != use.texture->Revision(); });
 }
 
 } // namespace burraco::ui

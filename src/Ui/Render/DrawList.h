@@ -75,16 +75,16 @@ public:
     void Draw(const Raster& raster, QPointF place, Color tint);
     void Mesh(std::span<const MeshVertex> vertices, std::span<const std::uint16_t> indices);
 
-    /// Pixels a unit at which to paint text and paths here: exact where nothing zooms or turns them, otherwise
-    /// rounded up in steps, so that an animation does not repaint them in every frame.
-    double RasterScale() const;
+    /// Pixels a unit at which to paint text and paths here. It is exact for what stands upright and still. Under a zoom
+    /// that is new in this frame it is rounded up in steps, so that an animation does not repaint them all the time.
+    double RasterScale();
 
     QSize Surface() const { return surface_; }
     const std::vector<Vertex>& Vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& Indices() const { return indices_; }
     const std::vector<Command>& Commands() const { return commands_; }
     const std::vector<TextureUse>& Textures() const { return textures_; }
-    /// Whether a texture in the list has changed since.
+    /// Whether drawing again would look different: a texture has changed since, or a zoom may have come to rest.
     bool Stale() const;
 
 private:
@@ -124,7 +124,7 @@ private:
     void BeginLayer(double opacity);
     void EndLayer();
     bool Upright() const;
-    bool Unscaled() const;
+    bool Steady() const;
     Shape MakeShape(const QRectF& box, const Radii& radii) const;
     bool AddQuad(Quad quad);
     void AddVertex(QPointF device, QPointF uv, Color color);
@@ -133,6 +133,9 @@ private:
 
     QSize surface_;
     double scale_ = 1;
+    /// The scales at which upright rasters are shown in this frame, and were in the last.
+std::vector<double> zooms_, lastZooms_;
+bool approximated_ = false;
     std::vector<State> states_;
     std::vector<Layer> layers_;
     std::vector<Vertex> vertices_;

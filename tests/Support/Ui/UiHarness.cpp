@@ -175,7 +175,8 @@ const DrawList& UiHarness::Paint() {
 }
 
 QImage UiHarness::Picture() {
-    Renderer().DrawOffscreen(Paint());
+    if (Paint().Stale()) Paint();
+    Renderer().DrawOffscreen(list_);
     return Renderer().ReadPixels();
 }
 
