@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace burraco {
@@ -52,7 +53,10 @@ void TableTwentyRounds(benchmark::State& state) {
                 app.Settle();
                 screen.Picture();
             }
-            if (round % 5 == 0) state.counters["MB@" + std::to_string(round)] = ResidentMegabytes(getpid());
+            if (round % 5 == 0) {
+state.counters["MB@" + std::to_string(round)] = ResidentMegabytes(getpid());
+state.counters["heap@" + std::to_string(round)] = static_cast<double>(mallinfo2().uordblks) / 1e6;
+}
             app.Table().PlayAgain()();
             app.Settle();
         }
