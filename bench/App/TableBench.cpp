@@ -54,9 +54,9 @@ void TableTwentyRounds(benchmark::State& state) {
                 screen.Picture();
             }
             if (round % 5 == 0) {
-state.counters["MB@" + std::to_string(round)] = ResidentMegabytes(getpid());
-state.counters["heap@" + std::to_string(round)] = static_cast<double>(mallinfo2().uordblks) / 1e6;
-}
+                state.counters["MB@" + std::to_string(round)] = ResidentMegabytes(getpid());
+                state.counters["heap@" + std::to_string(round)] = static_cast<double>(mallinfo2().uordblks) / 1e6;
+            }
             app.Table().PlayAgain()();
             app.Settle();
         }

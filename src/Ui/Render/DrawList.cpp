@@ -263,7 +263,8 @@ void DrawList::Use(const TexturePtr& texture, double magnification) {
 }
 
 bool DrawList::Stale() const {
-    return approximated_ || std::ranges::any_of(textures_, [](const auto& use) { return use.revision != use.texture->Revision(); });
+    return approximated_ ||
+           std::ranges::any_of(textures_, [](const auto& use) { return use.revision != use.texture->Revision(); });
 }
 
 } // namespace burraco::ui

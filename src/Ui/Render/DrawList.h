@@ -134,8 +134,8 @@ private:
     QSize surface_;
     double scale_ = 1;
     /// The scales at which upright rasters are shown in this frame, and were in the last.
-std::vector<double> zooms_, lastZooms_;
-bool approximated_ = false;
+    std::vector<double> zooms_, lastZooms_;
+    bool approximated_ = false;
     std::vector<State> states_;
     std::vector<Layer> layers_;
     std::vector<Vertex> vertices_;

@@ -6,6 +6,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 
+#include <algorithm>
 #include <atomic>
 #include <numeric>
 #include <thread>
@@ -14,13 +15,18 @@ namespace burraco::ui {
 namespace {
 
 /// A picture is kept this much finer than it is shown, so that a little zoom needs no new decoding.
-constexpr double Headroom = 1.4;
+constexpr double PictureHeadroom = 1.2;
+/// A render target is drawn this much finer, which is what smooths the edges in it.
+constexpr double TargetHeadroom = 1.8;
 constexpr int MostHalvings = 2;
+/// Beyond this, pictures that are not on the screen are given up, oldest first.
+constexpr std::int64_t PictureBudget = 32 << 20;
 
 int HalvingsFor(const DrawList::TextureUse& use) {
+    const double headroom = use.texture->IsRenderTarget() ? TargetHeadroom : PictureHeadroom;
     int halvings = 0;
     while (use.texture->HasMipmaps() && halvings < MostHalvings &&
-           use.magnification * Headroom * (2 << halvings) <= 1) {
+           use.magnification * headroom * (2 << halvings) <= 1) {
         ++halvings;
     }
     return halvings;
@@ -85,8 +91,9 @@ void Gpu::Bind(const TexturePtr& texture, int unit) {
     gl_.glActiveTexture(GL_TEXTURE0 + unit);
     if (texture) {
         Resident& resident = ResidentOf(texture);
-        if (resident.revision != texture->Revision() || resident.halvings > 0) {
-            Store(*texture, resident, texture->Pixels(), 0);
+        const int halvings = texture->HasMipmaps() ? targetHalvings_ : 0;
+        if (resident.revision != texture->Revision() || resident.halvings > halvings) {
+            Store(*texture, resident, texture->Pixels(halvings), halvings);
         }
     }
     BindPrepared(texture.get());
@@ -129,24 +136,40 @@ void Gpu::DrawRange(std::size_t firstIndex, std::size_t count) {
 }
 
 void Gpu::Prepare(std::span<const DrawList::TextureUse> uses) {
-    for (auto entry = residents_.begin(); entry != residents_.end();) {
-        const bool abandoned = entry->second.texture.expired();
-        if (abandoned) Evict(entry->second);
-        entry = abandoned ? residents_.erase(entry) : std::next(entry);
-    }
-
+    ++frame_;
     std::vector<Decoding> work;
+    std::vector<const DrawList::TextureUse*> targets;
     for (const auto& use : uses) {
-        Resident& resident = ResidentOf(use.texture);
-        const bool outdated = resident.revision != use.texture->Revision();
-        if (use.texture->IsRenderTarget()) {
-            if (outdated) Render(static_cast<RenderTarget&>(*use.texture), resident);
-        } else if (outdated || (resident.halvings > 0 && use.magnification * (1 << resident.halvings) > 1)) {
-            work.push_back({use.texture, HalvingsFor(use), {}});
-        }
+        const Resident& resident = ResidentOf(use.texture);
+        const bool tooCoarse = resident.halvings > 0 && use.magnification * (1 << resident.halvings) > 1;
+        if (resident.revision == use.texture->Revision() && !tooCoarse) continue;
+        use.texture->IsRenderTarget() ? targets.push_back(&use) : work.push_back({use.texture, HalvingsFor(use), {}});
     }
     DecodeAll(work);
     for (const auto& [texture, halvings, pixels] : work) Store(*texture, ResidentOf(texture), pixels, halvings);
+    for (const auto* use : targets)
+        Render(static_cast<RenderTarget&>(*use->texture), ResidentOf(use->texture), HalvingsFor(*use));
+    EvictUnwanted();
+}
+
+void Gpu::EvictUnwanted() {
+    std::int64_t bytes = 0;
+    std::vector<Resident*> unseen;
+    for (auto& [address, resident] : residents_) {
+        const auto texture = resident.texture.lock();
+        if (!texture) {
+            Evict(resident);
+        } else if (texture->HasMipmaps()) {
+            bytes += texture->NativeBytes();
+            if (resident.lastUsed != frame_) unseen.push_back(&resident);
+        }
+    }
+    std::ranges::sort(unseen, {}, &Resident::lastUsed);
+    for (auto oldest = unseen.begin(); oldest != unseen.end() && bytes > PictureBudget; ++oldest) {
+        bytes -= (*oldest)->texture.lock()->NativeBytes();
+        Evict(**oldest);
+    }
+    std::erase_if(residents_, [](const auto& entry) { return entry.second.texture.expired(); });
 }
 
 Gpu::Resident& Gpu::ResidentOf(const TexturePtr& texture) {
@@ -156,6 +179,7 @@ Gpu::Resident& Gpu::ResidentOf(const TexturePtr& texture) {
         Evict(resident);
         resident.texture = texture;
     }
+    resident.lastUsed = frame_;
     return resident;
 }
 
@@ -176,16 +200,18 @@ void Gpu::Store(Texture& texture, Resident& resident, const QImage& pixels, int 
     resident.halvings = halvings;
 }
 
-void Gpu::Render(RenderTarget& target, Resident& resident) {
+void Gpu::Render(RenderTarget& target, Resident& resident, int halvings) {
+    const QSize size = target.Size() / (1 << halvings);
     // Noted first, so that a painter that throws is not run again in every frame.
     resident.revision = target.Revision();
-    if (!resident.framebuffer) {
+    resident.halvings = targetHalvings_ = halvings;
+    if (!resident.framebuffer || resident.framebuffer->size() != size) {
         const auto depth = target.HasDepth() ? QOpenGLFramebufferObject::Depth : QOpenGLFramebufferObject::NoAttachment;
-        resident.framebuffer = std::make_unique<QOpenGLFramebufferObject>(target.Size(), depth);
+        resident.framebuffer = std::make_unique<QOpenGLFramebufferObject>(size, depth);
         resident.name = resident.framebuffer->texture();
     }
     if (!resident.framebuffer->bind()) throw InvalidOperationError("A render target could not be created.");
-    gl_.glViewport(0, 0, target.Size().width(), target.Size().height());
+    gl_.glViewport(0, 0, size.width(), size.height());
     gl_.glDisable(GL_SCISSOR_TEST);
     gl_.glDisable(GL_CULL_FACE);
     target.HasDepth() ? gl_.glEnable(GL_DEPTH_TEST) : gl_.glDisable(GL_DEPTH_TEST);
@@ -196,7 +222,7 @@ void Gpu::Render(RenderTarget& target, Resident& resident) {
     gl_.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (target.GetPainter()) target.GetPainter()(*this);
     gl_.glBindTexture(GL_TEXTURE_2D, resident.name);
-    FinishTexture(target, target.Size());
+    FinishTexture(target, size);
 }
 
 void Gpu::FinishTexture(Texture& texture, QSize size) {

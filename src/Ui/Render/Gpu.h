@@ -30,7 +30,8 @@ public:
     /// and once with `FRAGMENT` defined. Throws `InvalidOperationError` with the compiler's message.
     QOpenGLShaderProgram& UseProgram(const std::string& source);
 
-    /// Binds a decoded texture at full size: premultiplied, with its top row at v = 0. Null binds plain white.
+    /// Binds a decoded texture, as fine as the target being drawn: premultiplied, with its top row at v = 0. Null binds
+    /// plain white.
     void Bind(const TexturePtr& texture, int unit);
 
     /// Draws indexed triangles. Each vertex is a run of floats, split over the attribute locations 0, 1, ... by
@@ -56,18 +57,22 @@ private:
         std::unique_ptr<QOpenGLFramebufferObject> framebuffer;
         std::optional<std::uint64_t> revision;
         int halvings = 0;
+        std::uint64_t lastUsed = 0;
     };
 
     Resident& ResidentOf(const TexturePtr& texture);
     void Evict(Resident& resident);
+    void EvictUnwanted();
     void Store(Texture& texture, Resident& resident, const QImage& pixels, int halvings);
-    void Render(RenderTarget& target, Resident& resident);
+    void Render(RenderTarget& target, Resident& resident, int halvings);
     void FinishTexture(Texture& texture, QSize size);
 
     QOpenGLExtraFunctions gl_;
     std::map<std::string, std::unique_ptr<QOpenGLShaderProgram>, std::less<>> programs_;
     std::unordered_map<const Texture*, Resident> residents_;
     TexturePtr white_;
+    std::uint64_t frame_ = 0;
+    int targetHalvings_ = 0;
     GLuint vertexArray_ = 0;
     std::array<GLuint, 2> buffers_{};
     GLuint enabledAttributes_ = 0;

@@ -15,6 +15,7 @@ public:
     /// depth testing is on if there is depth, culling is off, and y points up. It must write premultiplied colours.
     using Painter = std::function<void(Gpu&)>;
 
+    /// With mipmaps it is drawn at a half or a quarter of `size` for as long as it is shown no larger.
     RenderTarget(QSize size, Depth depth, Mipmaps mipmaps = Mipmaps::No);
 
     /// `painter` runs before the target is next shown, and again whenever its pixels were lost: capture by value.

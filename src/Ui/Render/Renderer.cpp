@@ -84,6 +84,8 @@ static_assert(sizeof(DrawList::Vertex) == 7 * 4 * sizeof(float), "the shader rea
 /// Software GL frees and maps large buffers in every frame unless the allocator holds on to them.
 void KeepFreedMemory() {
     constexpr int Threshold = 32 << 20;
+    // Each decoding thread would otherwise hold on to an arena of its own.
+    mallopt(M_ARENA_MAX, 2);
     mallopt(M_TRIM_THRESHOLD, Threshold);
     mallopt(M_MMAP_THRESHOLD, Threshold);
 }
