@@ -13,8 +13,8 @@ namespace {
 constexpr int Width = 768, Height = 432;
 
 constexpr Arm OwnArm = {Arm::Side::Right, {624, 378}, -38, 1.3f, 0xDCA684, 0x27303F};
-constexpr Arm OpponentsRightArm = {Arm::Side::Right, {254, 202}, 146, 0.68f, 0xD29C78, 0x3A2F2C};
-constexpr Arm OpponentsLeftArm = {Arm::Side::Left, {520, 200}, -140, 0.68f, 0xD29C78, 0x3A2F2C};
+constexpr Arm OpponentsRightArm = {Arm::Side::Right, {254, 182}, 146, 0.68f, 0xD29C78, 0x3A2F2C};
+constexpr Arm OpponentsLeftArm = {Arm::Side::Left, {520, 180}, -140, 0.68f, 0xD29C78, 0x3A2F2C};
 
 /// Rises smoothly from 0 at `from` to 1 and falls back to 0 at `to`.
 float Swell(float time, float from, float to) {
@@ -92,22 +92,23 @@ constexpr std::array<Take, 11> AllTakes = {{{"hand-01", Role::Hand, 132, Settle,
 
 /// The opponent's sleeves come out of the dark beyond the table.
 void FadeUpwards(QImage& image) {
-    QLinearGradient opacity(0, 70, 0, 190);
+    QLinearGradient opacity(0, 70, 0, 215);
     opacity.setStops({{0, Qt::transparent}, {1, Qt::black}});
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     painter.fillRect(image.rect(), opacity);
 }
 
+/// Dim, because buttons and texts lie over both actors.
 QImage DrawActor(Role role, const Gesture& right, const Gesture& left) {
     Relief relief(Width, Height);
     if (role == Role::Hand) {
         Model(relief, OwnArm, right);
-        return relief.Render(0.74);
+        return relief.Render(0.54);
     }
     Model(relief, OpponentsRightArm, right);
     Model(relief, OpponentsLeftArm, left);
-    QImage image = relief.Render(0.66);
+    QImage image = relief.Render(0.52);
     FadeUpwards(image);
     return image;
 }

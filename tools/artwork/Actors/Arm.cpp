@@ -90,7 +90,7 @@ void ModelSleeve(Relief& relief, const Frame& place, const Arm& arm) {
             relief.Limb(place(near, 3), place(far, 3), material, 0, 0.2f);
         }
     };
-    tube(16, 60, 32, 1.06f, {0xE9E0CC, 0.03f});
+    tube(16, 60, 32, 1.06f, {0xC9C0AC, 0.03f});
     tube(40, 330, 38, 1.55f, {arm.sleeve, 0.03f});
     relief.Limb(place({23, 31, 27}, 4.6f), place({23, 31, 27}, 4.6f), {0xD9AE58, 0.6f}, 0);
 }
