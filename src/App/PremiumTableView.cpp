@@ -84,7 +84,7 @@ void PremiumTableView::ListenToRoot() {
     };
     subscriptions_.insert(subscriptions_.end(),
                           {root->Watch(EventType::GeometryChanged, [this](Event&) { OnSizeChanged(); }),
-                           root->Watch(EventType::PointerDown, [this](Event&) { table_.proactive.Interact(Now()); }),
+                           root->Watch(EventType::PointerDown, [this](Event&) { OnTouched(); }),
                            root->Watch(EventType::NavigationCancel, back), root->Watch(EventType::KeyDown, back)});
     table_.tableInput = ui::Manipulator::Attach<TableViewManipulator>(
         root, table_.scene.view,
@@ -131,7 +131,9 @@ TableCommands PremiumTableView::MakeCommands() {
                     table_.scene.ApplyTableTransform();
                     QueueRender();
                 },
-            .showCoach = [](auto) {}};
+            .showCoach = [this](auto question) { coach_.ShowCoach(question.value_or("")); },
+            .playCoachMove = [this] { coach_.Move().Start(); },
+            .coachMoveReady = [this] { return coach_.Move().Ready(); }};
 }
 
 void PremiumTableView::Render() {
@@ -178,7 +180,8 @@ void PremiumTableView::RenderTable() {
 
 void PremiumTableView::OpenDuePage() {
     if (table_.coverPending) return pages_.ShowWelcomeCover();
-    if (table_.round.TakeResultDue()) pages_.ShowResult();
+    if (table_.round.TakeResultDue()) return pages_.ShowResult();
+    if (coach_.WelcomePending()) coach_.ShowWelcome();
 }
 
 void PremiumTableView::QueueRender() {
@@ -194,6 +197,7 @@ void PremiumTableView::StartNewGame(std::string_view profile) {
     if (table_.activity.Occupied()) return;
     table_.settings.SetRules(profile);
     table_.coverPending = false;
+    coach_.OnNewGame();
     table_.round.Deal(table_.services.newSeed(), table_.settings.Rules());
     table_.activity.recovering = false;
     table_.selected = {};
@@ -238,6 +242,11 @@ void PremiumTableView::LogStatistics() const {
               table_.art.CachedTextureCount(), table_.art.CachedTextureNativeBytes(), paper.RenderTargetNativeBytes());
 }
 
+void PremiumTableView::OnTouched() {
+    coach_.Move().Cancel();
+    table_.proactive.Interact(Now());
+}
+
 void PremiumTableView::OnPauseChanged(bool paused) {
     table_.proactive.Interact(Now());
     if (!paused) {
@@ -245,6 +254,7 @@ void PremiumTableView::OnPauseChanged(bool paused) {
         if (table_.paper) table_.paper->Invalidate();
         return;
     }
+    coach_.Move().Cancel();
     table_.round.InvalidateDecision();
     table_.tableInput->CancelInputs();
     if (const auto cancelInputs = table_.pages.Behaviour().cancelInputs) cancelInputs();

@@ -2,6 +2,7 @@
 
 #include "App/BackNavigation.h"
 #include "App/CardArtReview.h"
+#include "App/Coach/CoachHooks.h"
 #include "App/HandPager.h"
 #include "App/PileDrag.h"
 #include "App/Render/RenderSteps.h"
@@ -19,6 +20,7 @@ public:
     ~PremiumTableView();
 
     void Render() override;
+    void QueueRender() override;
     /// Ignored while a move plays or a card is held.
     void StartNewGame(std::string_view profile) override;
     void ShowRecovery() override;
@@ -34,13 +36,12 @@ private:
 
     void RenderTable();
     void OpenDuePage();
-    /// Redraws in the next frame in which that disturbs nothing.
-    void QueueRender();
     bool AtRest() const;
 
     void FrameTick();
     void LateFrameTick();
     void LogStatistics() const;
+    void OnTouched();
     void OnPauseChanged(bool paused);
     void OnSizeChanged();
     void OnTableViewSettled();
@@ -60,6 +61,7 @@ private:
     PileDrag pileDrag_;
     BackNavigation back_;
     TablePages pages_{table_, playback_, back_};
+    CoachHooks coach_{table_, playback_, cardDrag_};
     TableCommands commands_;
     bool renderQueued_ = false;
     Subscription idleHelpTimer_;

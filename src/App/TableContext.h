@@ -18,6 +18,8 @@ class TableHost {
 public:
     /// Rebuilds the table from the round, closing any page. It is the only redraw.
     virtual void Render() = 0;
+    /// Redraws in the next frame in which that disturbs nothing.
+    virtual void QueueRender() = 0;
     virtual void StartNewGame(std::string_view profile) = 0;
     virtual void ShowRecovery() = 0;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Session/LocalTableSession.h"
+#include "Session/TableMoment.h"
 
 #include <functional>
 
@@ -18,8 +18,7 @@ public:
     /// False until a deal has succeeded; nothing below may be asked before.
     bool Exists() const { return session_ != nullptr; }
     const LocalTableSession& Session() const { return *session_; }
-    /// For work that outlives a frame, and must know whether this is still the same round.
-    std::shared_ptr<const LocalTableSession> SharedSession() const { return session_; }
+    TableMoment Moment() const { return {session_, decisionVersion_}; }
     /// The person's view. The reference lasts, but its value changes with each move.
     const ObservationDto& Observation() const { return observation_; }
     bool HumanTurn() const { return session_->HumanTurn(); }

@@ -18,6 +18,7 @@ constexpr std::string_view RulesPreference = "table-rules-v1";
 constexpr std::string_view CardSizePreference = "card-size-v1";
 constexpr std::string_view ReducedMotionPreference = "reduced-motion-v1";
 constexpr std::string_view IdleHelpPreference = "coach-idle-help-v1";
+constexpr std::string_view CoachWelcomePreference = "coach-welcome-v1";
 
 } // namespace
 
@@ -73,6 +74,14 @@ bool TableSettings::IdleHelp() const {
 
 void TableSettings::SetIdleHelp(bool on) {
     Store(IdleHelpPreference, on);
+}
+
+bool TableSettings::CoachWelcomeSeen() const {
+    return preferences_.GetInt(CoachWelcomePreference) != 0;
+}
+
+void TableSettings::SetCoachWelcomeSeen() {
+    Store(CoachWelcomePreference, 1);
 }
 
 void TableSettings::Store(std::string_view key, const std::string& value) {

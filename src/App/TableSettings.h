@@ -38,6 +38,9 @@ public:
     bool IdleHelp() const;
     void SetIdleHelp(bool on);
 
+    bool CoachWelcomeSeen() const;
+    void SetCoachWelcomeSeen();
+
 private:
     void Store(std::string_view key, const std::string& value);
     void Store(std::string_view key, int value);

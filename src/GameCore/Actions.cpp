@@ -38,6 +38,11 @@ std::string GameAction::CanonicalKey() const {
     return ActionKeys::Write(dto_);
 }
 
+std::string_view NameOf(ActionKind kind) {
+    constexpr std::string_view Names[] = {"DrawStock", "CollectDiscard", "CreateMeld", "ExtendMeld", "Discard"};
+    return Names[static_cast<int>(kind)];
+}
+
 GameAction DrawStockAction() {
     return GameAction({.kind = ActionKind::DrawStock});
 }

@@ -51,6 +51,9 @@ private:
     OfferIdentity offer_;
 };
 
+/// The enumerator's name, for the log.
+std::string_view NameOf(ActionKind kind);
+
 GameAction DrawStockAction();
 GameAction CollectDiscardAction();
 /// Takes any cards: the engine judges the meld.

@@ -1,7 +1,11 @@
 #include "Platform/Log.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -34,6 +38,14 @@ void Write(Level level, std::string_view message) {
 Sink Redirect(Sink sink) {
     const std::lock_guard lock(gate);
     return std::exchange(redirected, std::move(sink));
+}
+
+std::string TypeName(const std::exception& error) {
+    const char* mangled = typeid(error).name();
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
+                                                      std::free);
+    const std::string_view qualified = name ? name.get() : mangled;
+    return std::string(qualified.substr(qualified.rfind(':') + 1));
 }
 
 void Exception(const std::exception_ptr& error) {

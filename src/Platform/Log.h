@@ -38,6 +38,9 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 
 void Exception(const std::exception_ptr& error);
 
+/// The name of the error's class, for lines that must not repeat its message.
+std::string TypeName(const std::exception& error);
+
 /// How log lines spell a truth value.
 constexpr std::string_view Flag(bool value) {
     return value ? "True" : "False";

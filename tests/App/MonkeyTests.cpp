@@ -106,6 +106,8 @@ TEST_P(MonkeyRun, NeverCrashesBreaksOrJamsTheTable) {
     constexpr int ShortRun = 2000, BetweenChecks = 250;
     const int events = std::max(ShortRun, qEnvironmentVariableIntValue("BURRACO_MONKEY_EVENTS"));
     app.device.android.apiLevel = 34;
+    // A backend that never answers leaves the coach waiting, and so open to every kind of interruption.
+    if (GetParam() % 2 == 1) app.backend = {.baseUrl = "https://backend.test", .coachConversationEnabled = true};
     app.device.files.Write(app.device.folder.Root() / AccountRuntime::PreviewMarker, "");
     app.StartRound(TableRuleChoices::All()[GetParam()].id, 1);
     Monkey monkey(app, 100 + GetParam());

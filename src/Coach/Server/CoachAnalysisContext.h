@@ -1,18 +1,9 @@
 #pragma once
 
 #include "Coach/Server/CoachAnalysisResult.h"
-#include "Session/LocalTableSession.h"
+#include "Session/TableMoment.h"
 
 namespace burraco {
-
-/// One position of one game. Two are equal only if nothing has happened at the table in between.
-struct TableMoment {
-    std::shared_ptr<const LocalTableSession> session;
-    /// The controller's count of the changes of position.
-    int decisionVersion = 0;
-
-    bool operator==(const TableMoment&) const = default;
-};
 
 /// An analysis request tied to the position for which it was made, so that a late reply is recognised.
 class CoachAnalysisContext {

@@ -1,6 +1,7 @@
 #include "Coach/Server/CoachCalls.h"
 
 #include "Coach/Server/CoachAnalysisResponseValidator.h"
+#include "Locale/TableLocale.h"
 
 namespace burraco {
 namespace {
@@ -39,6 +40,12 @@ Task<CoachAnalysisResult> AnalyseFamily(CommerceBackendClient& backend, CoachAna
 }
 
 } // namespace
+
+Task<> ConnectForCoach(CommerceBackendClient& backend, std::stop_token token) {
+    if (backend.HasSession()) co_return;
+    auto connected = backend.ConnectGuestAsync(TableLocale::Current(), token);
+    co_await connected;
+}
 
 Task<CoachAnalysisResult> RequestCoachAnalysisAsync(CommerceBackendClient& backend, CoachAnalysisRequest request,
                                                     std::stop_token token) {

@@ -9,6 +9,9 @@
 
 namespace burraco {
 
+/// Connects as a guest, in the current language, unless the client has a session already.
+Task<> ConnectForCoach(CommerceBackendClient& backend, std::stop_token token);
+
 Task<CoachAnalysisResult> RequestCoachAnalysisAsync(CommerceBackendClient& backend, CoachAnalysisRequest request,
                                                     std::stop_token token);
 
