@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include <malloc.h>
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -56,7 +58,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t Capacity = 3;
+    static constexpr std::size_t Capacity = 2;
 
     void Decode(const QString& path, QSize frameSize, const std::stop_token& stop) try {
         const auto decoder = OpenClip(path);
@@ -100,11 +102,21 @@ public:
     void Stop() override {
         poll_.reset();
         next_.reset();
-        if (queue_) queue_->Abandon();
+        if (!queue_) return;
+        queue_->Abandon();
+        poll_ = FrameLoop::Current().After(TidyDelay, [this] { ReleaseMemory(); });
     }
 
 private:
     static constexpr double PreparePoll = 0.05;
+    /// Long enough for the thread to have ended and the renderer to have dropped the last frame.
+    static constexpr double TidyDelay = 1;
+
+    /// The allocator is set to keep what is freed, and a clip frees tens of megabytes that nothing else would reuse.
+    void ReleaseMemory() {
+        queue_.reset();
+        malloc_trim(0);
+    }
 
     /// Whether `next_` holds a frame. At the clip's end or a failure it stops, and says so.
     bool FetchFrame() {
