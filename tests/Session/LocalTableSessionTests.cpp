@@ -84,6 +84,19 @@ TEST(LocalTableSession, RefusesAnUnknownProfile) {
         EXPECT_EQ(RefusalOf([&] { LocalTableSession(1, false, id); }), "Unsupported table profile.");
 }
 
+TEST(LocalTableSession, ResolvesARerivClassOnlyInItsPosition) {
+    LocalTableSession session(42, false, RuleProfile::Reriv2026Id);
+    const std::string fingerprint = session.HumanFaceFingerprint();
+    const std::string drawKey = session.HumanRerivFaceDecision().value().classes[0].Key();
+    EXPECT_EQ(RefusalOf([&] { session.ResolveRerivClass("{}", fingerprint); }), "Unknown decision class.");
+
+    const GameAction offer = session.ResolveRerivClass(drawKey, fingerprint);
+    EXPECT_EQ(offer.Key(), session.HumanActions().front().Key());
+    EXPECT_NE(offer.Key(), LocalTableSession(42, false, RuleProfile::Reriv2026Id).HumanActions().front().Key());
+    session.CommitHuman(offer);
+    EXPECT_EQ(RefusalOf([&] { session.ResolveRerivClass(drawKey, fingerprint); }), "The position changed during analysis.");
+}
+
 TEST(LocalTableSession, ResolvesABrazilianClassOnlyInItsPosition) {
     LocalTableSession session(42, false, BrazilProfile::FechadoId);
     const BrazilDecisionDto decision = session.HumanBrazilDecision().value();

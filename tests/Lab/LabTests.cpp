@@ -1,0 +1,92 @@
+#include "Contracts/Wire.h"
+#include "GameAI/AgentSpecs.h"
+#include "GameAI/Matches/DuplicateSummary.h"
+#include "lab/CommandLine.h"
+#include "lab/Profiles.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace burraco::lab {
+namespace {
+
+struct Finished {
+    int status;
+    std::string out;
+    std::string errors;
+};
+
+Finished Lab(const std::string& commandLine) {
+    const std::vector<std::string_view> words = AgentSpecs::Split(commandLine, ' ');
+    std::ostringstream out, errors;
+    const int status = Run({words.begin(), words.end()}, {out, errors});
+    return {status, out.str(), errors.str()};
+}
+
+DuplicateSummary Match(const std::string& arguments) {
+    return Wire::Read<DuplicateSummary>(Lab("match --json --profile " + arguments).out);
+}
+
+// These cover every state, move count, face decision and feature row of their rounds: no refactoring may change them.
+TEST(Lab, PrintsTheKnownRerivRoundsOfSeed42) {
+    const std::pair<std::string, std::string> signatures[] = {
+        {"trace", "09948433bbb30cbf"},
+        {"trace --random 7", "8b5ec6f2a2d1cbf4"},
+        {"features", "318d09d8468f49eb"},
+    };
+    for (const auto& [form, hash] : signatures)
+        EXPECT_EQ(Sha256Hex(Lab("play --profile RERIV_2026 --seed 42 --print " + form).out).substr(0, 16), hash) << form;
+}
+
+TEST(Lab, VerifiesTheReplaysThatItPrints) {
+    for (const Profile& profile : Profiles()) {
+        const std::string play = "play --seed 18446744073709551615 --profile " + profile.id;
+        const Outcome outcome = profile.verify(Lab(play).out);
+        EXPECT_THAT(Lab(play + " --print result").out, testing::EndsWith(outcome.fingerprint + "\n"));
+    }
+}
+
+TEST(Lab, AnswersAMistakeWithOneLineAndAStatus) {
+    const std::pair<std::string, int> mistakes[] = {
+        {"dance", ExitUsage},
+        {"play --profile other --seed 1", ExitUsage},
+        {"play --profile RERIV_2026 --seed -1", ExitUsage},
+        {"play --profile RERIV_2026 --seed 1 --rounds 0", ExitUsage},
+        {"play --profile EXPERIMENTAL_BURRACO_V1 --seed 1 --print features", ExitUsage},
+        {"match --profile RERIV_2026 --a reriv-mc:0 --b policy --pairs 1", ExitUsage},
+        {"match --profile RERIV_2026 --a reriv-random --b reriv-random --pairs 3 --first-seed 1", ExitFailure},
+        {"replay --profile RERIV_2026 /dev/null", ExitFailure},
+        {"replay --profile RERIV_2026 /", ExitFailure},
+    };
+    for (const auto& [commandLine, status] : mistakes) {
+        const Finished finished = Lab(commandLine);
+        EXPECT_EQ(finished.status, status) << commandLine;
+        EXPECT_EQ(std::ranges::count(finished.errors, '\n'), 1) << finished.errors;
+        EXPECT_EQ(finished.out, "");
+    }
+}
+
+TEST(Lab, FindsNoDifferenceBetweenATeamAndItself) {
+    for (const char* teams : {"RERIV_2026 --a reriv-random --b reriv-random",
+                              "EXPERIMENTAL_BURRACO_V1 --a random/mc:1:top=1:cap=1 --b random/mc:1:top=1:cap=1"}) {
+        const DuplicateSummary summary = Match(std::string(teams) + " --pairs 2");
+        EXPECT_EQ(std::tie(summary.pairsUsed, summary.meanDifference, summary.standardDeviation), std::tuple(2, 0, 0));
+    }
+}
+
+TEST(Lab, RanksTheHeuristicsAboveRandomPlayWithAnyNumberOfJobs) {
+    for (const char* teams :
+         {"RERIV_2026 --a reriv-heuristic --b reriv-random", "EXPERIMENTAL_BURRACO_V1 --a heuristic --b random"}) {
+        const DuplicateSummary summary = Match(std::string(teams) + " --pairs 8 --jobs 3");
+        EXPECT_GT(summary.confidenceLow, 0) << teams;
+        EXPECT_EQ(Wire::Json(Match(std::string(teams) + " --pairs 8 --jobs 1")), Wire::Json(summary));
+    }
+}
+
+TEST(Lab, RanksTheShippedNetworkAboveTheHeuristic) {
+    EXPECT_GT(Match("RERIV_2026 --a policy --b reriv-heuristic --pairs 4").meanDifference, 0);
+}
+
+} // namespace
+} // namespace burraco::lab
