@@ -1,8 +1,8 @@
 #include "GameAI/Features/FeatureEncoderV3.h"
 #include "GameAI/Reriv/RerivHeuristicAgent.h"
 #include "GameAI/Reriv/RerivMonteCarloAgent.h"
-#include "lab/Match.h"
 #include "GameCore/Reriv/RerivEngine.h"
+#include "lab/Match.h"
 
 #include <benchmark/benchmark.h>
 

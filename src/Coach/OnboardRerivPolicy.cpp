@@ -52,8 +52,13 @@ struct OnboardRerivPolicy::Runtime {
     Lifetime lifetime;
     bool occupied = false;
     std::optional<Worker<Tensor>> network;
+    /// An analysis cut short by quitting ends after the frame loop and its clock have gone.
+    std::optional<double> interruptedAt;
+
+    double Now() const { return interruptedAt ? *interruptedAt : FrameLoop::Current().Now(); }
 
     void Dispose() {
+        if (occupied) interruptedAt = Now();
         model.reset();
         lifetime.Stop();
     }
@@ -154,7 +159,7 @@ private:
         return current_() != result_.faceFingerprint ? "stale_decision" : Interruption();
     }
 
-    double ElapsedMs() const { return (FrameLoop::Current().Now() - started_) * 1000; }
+    double ElapsedMs() const { return (runtime_->Now() - started_) * 1000; }
 
     void Fail() {
         Finish("inference_failed");
@@ -178,7 +183,7 @@ private:
     CurrentFingerprint current_;
     int budgetMs_;
     std::stop_token token_;
-    double started_ = FrameLoop::Current().Now();
+    double started_ = runtime_->Now();
     std::vector<std::string> classKeys_;
     Result result_;
     Promise<Result> answer_;

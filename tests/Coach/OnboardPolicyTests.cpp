@@ -31,7 +31,8 @@ struct SlowModel final : IInferenceModel {
         turnstile.release();
     }
 
-    ModelDescription description{{{"obs", true, Tensor::Shape{1, 1482}}, {"cand", true, Tensor::Shape{-1, 198}}}, {"q"}};
+    ModelDescription description{{{"obs", true, Tensor::Shape{1, 1482}}, {"cand", true, Tensor::Shape{-1, 198}}},
+                                 {"q"}};
     std::vector<float> scores;
     mutable std::counting_semaphore<> turnstile{0};
 };

@@ -38,7 +38,10 @@ TEST(FeatureEncoderV3, RefusesADecisionThatDoesNotFitItsRows) {
         {"Unsupported rules.", [](auto&, auto& open) { open.rules.tableMode = "other"; }},
         {"Invalid face.", [](auto&, auto& open) { open.discard = {53}; }},
         {"Too many melds.", [](auto&, auto& open) { open.melds.resize(37); }},
-        {"Invalid 14-slot face/role/rank layout.", [](auto&, auto& open) { open.melds = {{.layout = {1, 2, 3}}}; }},
+        {"Invalid 14-slot face/role/rank layout.",
+         [](auto&, auto& open) {
+             open.melds = {{.layout = {1, 2, 3}}};
+         }},
         {"Out of range: phase", [](auto&, auto& open) { open.phase = Phase{-1}; }},
         {"Out of range: discard_face", [](auto& face, auto&) { face.classes[0].facts.classKey.discardFace = INT_MAX; }},
     };
@@ -66,15 +69,31 @@ TEST(FeatureEncoderV2, DescribesThePositionFromTheActingSeatAndMergesLikeMoves) 
     EXPECT_THAT(encoded.classOf, ElementsAre(0, 1, 1));
     EXPECT_THAT(encoded.multiplicities, ElementsAre(1, 2));
     EXPECT_THAT(CellsOf(FeaturesV2::ObservationBlocks(), encoded.observation),
-                IsSupersetOf(Cells{{"own_hand[34]", 2}, {"discard_top[52]", 1}, {"own_team_meld_faces[28]", 1},
-                                   {"known_next[0]", 1}, {"unseen_faces[0]", 1}, {"unseen_faces[52]", 3},
-                                   {"ext_faces_own[34]", 1}, {"hand_counts_rel[1]", 7}, {"scores_rel[0]", 35},
-                                   {"scores_rel[1]", -32768}, {"closing_team_rel[0]", 1}, {"partner_type", 255}}));
-    EXPECT_EQ(CellsOf(FeaturesV2::CandidateBlocks(), encoded.ClassRow(1)),
-              (Cells{{"kind[3]", 1}, {"card_faces[34]", 1}, {"extend_target_kind[1]", 1}, {"extend_target_length", 6},
-                     {"target_suit[2]", 1}, {"target_start", 3}, {"target_end", 8}, {"result_length", 7},
-                     {"result_burraco", 1}, {"result_bonus[1]", 1}, {"points_delta", 210}, {"hand_size_after", 2},
-                     {"pile_size_after", 2}}));
+                IsSupersetOf(Cells{{"own_hand[34]", 2},
+                                   {"discard_top[52]", 1},
+                                   {"own_team_meld_faces[28]", 1},
+                                   {"known_next[0]", 1},
+                                   {"unseen_faces[0]", 1},
+                                   {"unseen_faces[52]", 3},
+                                   {"ext_faces_own[34]", 1},
+                                   {"hand_counts_rel[1]", 7},
+                                   {"scores_rel[0]", 35},
+                                   {"scores_rel[1]", -32768},
+                                   {"closing_team_rel[0]", 1},
+                                   {"partner_type", 255}}));
+    EXPECT_EQ(CellsOf(FeaturesV2::CandidateBlocks(), encoded.ClassRow(1)), (Cells{{"kind[3]", 1},
+                                                                                  {"card_faces[34]", 1},
+                                                                                  {"extend_target_kind[1]", 1},
+                                                                                  {"extend_target_length", 6},
+                                                                                  {"target_suit[2]", 1},
+                                                                                  {"target_start", 3},
+                                                                                  {"target_end", 8},
+                                                                                  {"result_length", 7},
+                                                                                  {"result_burraco", 1},
+                                                                                  {"result_bonus[1]", 1},
+                                                                                  {"points_delta", 210},
+                                                                                  {"hand_size_after", 2},
+                                                                                  {"pile_size_after", 2}}));
     EXPECT_THROW(encoded.ClassRow(2), OutOfRangeError);
 }
 
@@ -103,15 +122,27 @@ TEST(BrazilFeaturesV1, EncodesMeldsEventsAndTransitions) {
     BrazilFeaturesV1::EncodeCandidates(decision, cand);
 
     const Cells seen = CellsOf(BrazilFeatureLayout::ObservationBlocks(), obs);
-    EXPECT_THAT(seen, IsSupersetOf(Cells{{"profile_onehot[1]", 1}, {"dealer_rel[3]", 1}, {"unseen_faces[52]", 3},
-                                         {"meld_team_rel[1]", 1}, {"meld_team_rel[2]", 1}, {"meld_occupied[16]", 1},
-                                         {"meld_card_points[1]", 35}, {"team_meld_counts_rel[7]", 1},
-                                         {"event_kind[0]", 1}, {"untaken_pots", 2}}));
+    EXPECT_THAT(seen, IsSupersetOf(Cells{{"profile_onehot[1]", 1},
+                                         {"dealer_rel[3]", 1},
+                                         {"unseen_faces[52]", 3},
+                                         {"meld_team_rel[1]", 1},
+                                         {"meld_team_rel[2]", 1},
+                                         {"meld_occupied[16]", 1},
+                                         {"meld_card_points[1]", 35},
+                                         {"team_meld_counts_rel[7]", 1},
+                                         {"event_kind[0]", 1},
+                                         {"untaken_pots", 2}}));
     EXPECT_FALSE(seen.contains("event_present[1]") || seen.contains("unseen_faces[28]"));
     EXPECT_THAT(CellsOf(BrazilFeatureLayout::CandidateBlocks(), cand),
-                IsSupersetOf(Cells{{"target_meld_index[1]", 1}, {"result_wild_rank[8]", 1}, {"result_wild_face[4]", 1},
-                                   {"result_status[2]", 1}, {"result_status[3]", 1}, {"result_bonus[1]", 1},
-                                   {"before_card_count", 6}, {"transition_flags[0]", 1}, {"transition_flags[1]", 1},
+                IsSupersetOf(Cells{{"target_meld_index[1]", 1},
+                                   {"result_wild_rank[8]", 1},
+                                   {"result_wild_face[4]", 1},
+                                   {"result_status[2]", 1},
+                                   {"result_status[3]", 1},
+                                   {"result_bonus[1]", 1},
+                                   {"before_card_count", 6},
+                                   {"transition_flags[0]", 1},
+                                   {"transition_flags[1]", 1},
                                    {"own_hand_after_known[5]", 1}}));
     EXPECT_THAT(LayoutJson(BrazilFeatureLayout::CandidateBlocks()),
                 testing::StartsWith(R"([{"name":"cand_kind","offset":0,"size":5,"divisor":1},)"));

@@ -18,8 +18,9 @@ TEST(RuleIdentity, HasOneAsciiTextForTheSameRules) {
     EXPECT_TRUE(DefaultRules.HasExecutableRules());
 
     const RuleIdentity other = WithExtra(RulePayload{{"\uFFFD", -7}, {"\U0001F600", "é/\x7f\t"}, {"a", true}});
-    EXPECT_EQ(other.CanonicalJson(), R"({"rules":{"profile":"p","revision":"r","x":{"a":true,)"
-                                     R"("\ud83d\ude00":"\u00e9/\u007f\t","\ufffd":-7}},"schema":"burraco-rules-identity/1"})");
+    EXPECT_EQ(other.CanonicalJson(),
+              R"({"rules":{"profile":"p","revision":"r","x":{"a":true,)"
+              R"("\ud83d\ude00":"\u00e9/\u007f\t","\ufffd":-7}},"schema":"burraco-rules-identity/1"})");
     EXPECT_FALSE(other.HasExecutableRules());
 }
 
@@ -76,9 +77,11 @@ TEST_F(CoachContracts, OnlyAnApprovedHandleEnablesAModel) {
     EXPECT_EQ(RerivCoachContext::Build(decision, "PT-br")->locale, "pt-BR");
     EXPECT_EQ(RefusalOf([&] { RerivCoachContext::Build({}, "fr"); }), "A presentation locale is required.");
     EXPECT_EQ(RerivCoachContext::Build(decision, "it")->refusalCode, "missing_model_metadata");
-    EXPECT_EQ(RerivCoachContext::Build(decision, "it", FittingMetadata())->refusalCode, "model_approval_not_configured");
-    EXPECT_EQ(RerivCoachContext::BuildWithModel(decision, "it", Handle(CoachAnalysisMode::VerifiedStrategy))->refusalCode,
-              "model_rules_or_encoder_mismatch");
+    EXPECT_EQ(RerivCoachContext::Build(decision, "it", FittingMetadata())->refusalCode,
+              "model_approval_not_configured");
+    EXPECT_EQ(
+        RerivCoachContext::BuildWithModel(decision, "it", Handle(CoachAnalysisMode::VerifiedStrategy))->refusalCode,
+        "model_rules_or_encoder_mismatch");
     EXPECT_THROW(CoachAnalysisLimits(std::chrono::milliseconds(5001), 1, 1), OutOfRangeError);
 }
 
@@ -95,7 +98,8 @@ TEST_F(CoachContracts, AResultServesOnlyItsOwnContextWhileItsModelIsActive) {
     model->Deactivate();
     EXPECT_FALSE(result.IsUsableFor(context));
     EXPECT_EQ(RerivCoachContext::BuildWithModel(decision, "en", model)->refusalCode, "inactive_model_handle");
-    EXPECT_THROW(RerivCoachAnalysisResult(CoachAnalysisStatus::Completed, "", context, nullptr, 0, 0, {}), ArgumentError);
+    EXPECT_THROW(RerivCoachAnalysisResult(CoachAnalysisStatus::Completed, "", context, nullptr, 0, 0, {}),
+                 ArgumentError);
 }
 
 } // namespace

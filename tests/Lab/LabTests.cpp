@@ -36,7 +36,8 @@ TEST(Lab, PrintsTheKnownRerivRoundsOfSeed42) {
         {"features", "318d09d8468f49eb"},
     };
     for (const auto& [form, hash] : signatures)
-        EXPECT_EQ(Sha256Hex(Lab("play --profile RERIV_2026 --seed 42 --print " + form).out).substr(0, 16), hash) << form;
+        EXPECT_EQ(Sha256Hex(Lab("play --profile RERIV_2026 --seed 42 --print " + form).out).substr(0, 16), hash)
+            << form;
 }
 
 TEST(Lab, VerifiesTheReplaysThatItPrints) {

@@ -94,7 +94,8 @@ TEST(LocalTableSession, ResolvesARerivClassOnlyInItsPosition) {
     EXPECT_EQ(offer.Key(), session.HumanActions().front().Key());
     EXPECT_NE(offer.Key(), LocalTableSession(42, false, RuleProfile::Reriv2026Id).HumanActions().front().Key());
     session.CommitHuman(offer);
-    EXPECT_EQ(RefusalOf([&] { session.ResolveRerivClass(drawKey, fingerprint); }), "The position changed during analysis.");
+    EXPECT_EQ(RefusalOf([&] { session.ResolveRerivClass(drawKey, fingerprint); }),
+              "The position changed during analysis.");
 }
 
 TEST(LocalTableSession, ResolvesABrazilianClassOnlyInItsPosition) {

@@ -3,7 +3,7 @@
 #include "GameAI/Reriv/RerivHeuristicAgent.h"
 #include "GameAI/Reriv/RerivRandomAgents.h"
 
-namespace burraco::RerivAgentFactories {
+namespace burraco {
 namespace {
 
 constexpr char ExplorePrefix[] = "reriv-heuristic-explore:";
@@ -14,15 +14,16 @@ RerivAgentFactory Exploring(const RerivTemperatures& temperatures) {
             }};
 }
 
-RerivAgentFactory MonteCarlo(const RerivMonteCarloOptions& options, RerivMonteCarloAgent::Observer observer) {
+} // namespace
+
+RerivAgentFactory RerivMonteCarloAgentFactory(const RerivMonteCarloOptions& options,
+                                              RerivMonteCarloAgent::Observer observer) {
     return {options.Spec(), [options, observer = std::move(observer)](std::uint64_t seed) {
                 return std::make_shared<RerivMonteCarloAgent>(options, seed, observer);
             }};
 }
 
-} // namespace
-
-RerivAgentFactory Parse(std::string_view spec, RerivMonteCarloAgent::Observer monteCarloObserver) {
+RerivAgentFactory RerivAgentFactories::Parse(std::string_view spec, RerivMonteCarloAgent::Observer monteCarloObserver) {
     if (spec == "reriv-random")
         return {std::string(spec),
                 [](std::uint64_t seed) { return std::make_shared<RerivRandomAgent>(SeededRandom(seed)); }};
@@ -31,8 +32,8 @@ RerivAgentFactory Parse(std::string_view spec, RerivMonteCarloAgent::Observer mo
     if (const auto temperatures = AgentSpecs::After(ExplorePrefix, spec))
         return Exploring(RerivTemperatures::Parse(*temperatures));
     if (spec.starts_with(RerivMonteCarloOptions::Prefix))
-        return MonteCarlo(RerivMonteCarloOptions::Parse(spec), std::move(monteCarloObserver));
+        return RerivMonteCarloAgentFactory(RerivMonteCarloOptions::Parse(spec), std::move(monteCarloObserver));
     throw ArgumentError(std::string("Unknown RERiv agent; expected ") + Specs, "spec");
 }
 
-} // namespace burraco::RerivAgentFactories
+} // namespace burraco

@@ -7,6 +7,9 @@ namespace burraco {
 
 using RerivAgentFactory = AgentFactoryOf<IRerivAgent>;
 
+RerivAgentFactory RerivMonteCarloAgentFactory(const RerivMonteCarloOptions& options,
+                                              RerivMonteCarloAgent::Observer observer = {});
+
 namespace RerivAgentFactories {
 
 inline constexpr char Specs[] =

@@ -54,7 +54,8 @@ TEST_F(BrazilSearch, RefusesAViewThatNoWorldFits) {
         {"Public zone counts do not conserve the profile deck.", [](auto& view) { ++view.publicState.stockCount; }},
     };
     for (const auto& [message, change] : cases) {
-        BrazilObservationDto view = BrazilObservation::Faces(After(0, BrazilProfile::AbertoId), 0, PublicHistory::Included);
+        BrazilObservationDto view =
+            BrazilObservation::Faces(After(0, BrazilProfile::AbertoId), 0, PublicHistory::Included);
         change(view);
         EXPECT_EQ(RefusalOf([&] { BrazilDeterminizer{view}; }), message);
     }

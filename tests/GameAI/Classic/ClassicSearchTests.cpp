@@ -34,7 +34,8 @@ TEST(AgentFactories, NormaliseOrRefuseTheirSpecs) {
         {"heuristic-explore:1e15", "heuristic-explore:1E+15"},
         {"heuristic-explore:0.3333333333333333", "heuristic-explore:0.33333333333333331"},
         {"mc:20:cap=2048:policy=heuristic", "mc:20"},
-        {"mc:50:cap=300:ms=250:rollouts=600:policy=explore:top=3", "mc:50:top=3:policy=explore:rollouts=600:ms=250:cap=300"}};
+        {"mc:50:cap=300:ms=250:rollouts=600:policy=explore:top=3",
+         "mc:50:top=3:policy=explore:rollouts=600:ms=250:cap=300"}};
     for (const auto& [spec, id] : accepted) EXPECT_EQ(AgentFactories::Parse(spec).id, id);
     EXPECT_EQ(AgentFactories::Parse("mc:50:top=3:policy=explore:cap=300").create(1)->Version(),
               "mc-v1(samples=50,top=3,rollout=heuristic-explore-v1(tau=5),cap=300)");
@@ -113,7 +114,8 @@ TEST_F(MonteCarlo, SearchesTheTopClassesAndADiscardWithinItsRolloutLimit) {
 
 TEST_F(MonteCarlo, StopsBetweenWorldsWhenItsTimeIsUp) {
     double now = 0;
-    MonteCarloAgent agent(MonteCarloOptions::Parse("mc:100:top=2:ms=25:cap=1"), 7, {.clock = [&] { return now += 10; }});
+    MonteCarloAgent agent(MonteCarloOptions::Parse("mc:100:top=2:ms=25:cap=1"), 7,
+                          {.clock = [&] { return now += 10; }});
     const MonteCarloDecisionReport report = Decide(agent);
     EXPECT_TRUE(report.stoppedByTime);
     EXPECT_EQ(report.samples, 3);
@@ -133,9 +135,11 @@ TEST_F(MonteCarlo, TakesItsRankingAndItsRolloutsFromTheCaller) {
                                         scores.back() = lastScore;
                                         return scores;
                                     }};
-    const MonteCarloOptions options{.top = 2, .rolloutMaxActions = 3, .injectedPolicySpec = "mine", .injectedPriorSpec = "last"};
+    const MonteCarloOptions options{
+        .top = 2, .rolloutMaxActions = 3, .injectedPolicySpec = "mine", .injectedPriorSpec = "last"};
     MonteCarloAgent agent(options, 7, hooks);
-    EXPECT_EQ(Decide(agent).candidates.back().classKey, MonteCarloAgent::ClassKey(GameEngine::LegalActions(game.State()).back()));
+    EXPECT_EQ(Decide(agent).candidates.back().classKey,
+              MonteCarloAgent::ClassKey(GameEngine::LegalActions(game.State()).back()));
     EXPECT_EQ(rolloutAgents, 2 * SeatCount);
 
     lastScore = INFINITY;

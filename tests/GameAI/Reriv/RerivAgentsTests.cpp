@@ -67,7 +67,8 @@ TEST(RerivSimulator, RefusesAnIllegalMoveAndAnEmptySeat) {
     Seating<IRerivAgent> agents{std::make_shared<Cheat>()};
     EXPECT_EQ(RefusalOf([&] { RerivSimulator::Run(1, agents, 9); }), "Four agents and a positive budget are required.");
     agents.fill(agents[0]);
-    EXPECT_EQ(RefusalOf([&] { RerivSimulator::Run(1, agents, 9); }), "Agent returned an action outside its candidates.");
+    EXPECT_EQ(RefusalOf([&] { RerivSimulator::Run(1, agents, 9); }),
+              "Agent returned an action outside its candidates.");
 }
 
 TEST(RerivAgentFactories, NormaliseOrRefuseTheirSpecs) {
@@ -123,12 +124,16 @@ TEST(RerivDeterminizer, RefusesAViewThatNoWorldFits) {
         {"only the acting seat's decision can be determinized", [](auto& view) { view.viewer = 1; }},
         {"card id out of range or repeated", [](auto& view) { view.publicState.discard = view.ownVisibleHand; }},
         {"card counts do not add up to 108", [](auto& view) { view.publicState.handCounts[1] = INT_MAX; }},
-        {"more known copies of a face than unseen copies", [](auto& view) { view.publicState.knownFaces[1] = {4, 4, 4}; }},
+        {"more known copies of a face than unseen copies",
+         [](auto& view) {
+             view.publicState.knownFaces[1] = {4, 4, 4};
+         }},
     };
     for (const auto& [reason, change] : cases) {
         ObservationV3Dto view = RerivGameState::New(1).Observe(0);
         change(view);
-        EXPECT_EQ(RefusalOf([&] { RerivDeterminizer{view}; }), "RERiv decision cannot be determinized: " + reason + ".");
+        EXPECT_EQ(RefusalOf([&] { RerivDeterminizer{view}; }),
+                  "RERiv decision cannot be determinized: " + reason + ".");
     }
 }
 

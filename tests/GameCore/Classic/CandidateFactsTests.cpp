@@ -17,7 +17,8 @@ void CheckAgainstOutcome(const GameState& before, const GameAction& action, cons
     const int seat = before.CurrentPlayer(), team = TeamOf(seat);
     EXPECT_EQ(facts.handSizeAfter, std::ssize(after.hands[seat]));
     EXPECT_EQ(facts.pileSizeAfter, std::ssize(after.discard));
-    EXPECT_EQ(facts.pointsDelta, Scoring::PublicPoints(after.melds, team) - Scoring::PublicPoints(before.Data().melds, team));
+    EXPECT_EQ(facts.pointsDelta,
+              Scoring::PublicPoints(after.melds, team) - Scoring::PublicPoints(before.Data().melds, team));
     EXPECT_EQ(facts.takesPot, after.pozzettoTaken != before.Data().pozzettoTaken);
     EXPECT_EQ(facts.closesRound, after.terminalReason == TerminalReason::Closed);
     EXPECT_EQ(facts.endsRound, after.phase == Phase::Ended);
@@ -36,7 +37,8 @@ TEST(CandidateFacts, ForetellEveryMoveOfARoundAndFollowFromItsDocument) {
         ASSERT_EQ(CandidateFacts::WithFacts({decision.observation, decision.legalActions}), decision);
 
         const std::vector<CandidateFactsDto> classes = PolicyView::Project(decision).candidateFacts;
-        EXPECT_EQ(std::ranges::adjacent_find(classes, std::greater_equal(), &CandidateFactsDto::classKey), classes.end());
+        EXPECT_EQ(std::ranges::adjacent_find(classes, std::greater_equal(), &CandidateFactsDto::classKey),
+                  classes.end());
         game.Apply(PolicyView::Resolve(game, classes[random.NextInt(static_cast<int>(classes.size()))].classKey));
     }
 }

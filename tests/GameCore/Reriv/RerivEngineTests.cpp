@@ -30,7 +30,8 @@ struct Engine {
     /// Classes are ordered and merged by integer keys, which must do what the key texts would.
     void Check(const RerivGameState& state) const {
         std::set<std::string> expected;
-        for (const ActionV3Dto& action : Legal(state)) expected.insert(RerivCandidateFacts::Classify(state, action).Key());
+        for (const ActionV3Dto& action : Legal(state))
+            expected.insert(RerivCandidateFacts::Classify(state, action).Key());
         const RerivFaceDecisionV3Dto face = RerivObservation::ProjectFaces(RerivCandidateFacts::DecisionV3(state));
         EXPECT_TRUE(std::ranges::equal(face.classes, expected, {}, &RerivCandidateClassV3Dto::Key));
         EXPECT_NO_THROW(RerivPublicLog::FromState(state));
@@ -139,7 +140,8 @@ TEST(RerivEngine, ClosesWithANaturalCardAndCountsTheRound) {
 /// Takes a card and discards one, checking each state through its document.
 RerivGameState PassTurn(RerivGameState state, ActionKind draw) {
     state = RerivGameState::Restore(RerivEngine::Apply(state, {.kind = draw}).ExportFullState());
-    return RerivGameState::Restore(RerivEngine::ApplyLegal(state, RerivEngine::LegalMoves(state).back()).ExportFullState());
+    return RerivGameState::Restore(
+        RerivEngine::ApplyLegal(state, RerivEngine::LegalMoves(state).back()).ExportFullState());
 }
 
 int TurnsUntilEnd(RerivGameState& state, ActionKind draw) {
@@ -167,8 +169,9 @@ TEST(RerivEngine, DeclaresAStalloAfterFourTurnsWithoutProgress) {
 
     const PublicStateV3Dto moved = PassTurn(watched, ActionKind::DrawStock).ExportPublicState();
     EXPECT_EQ(moved.events[2].kind, PublicEventKindV3::StalloObservationEnded);
-    EXPECT_THROW(RerivEngine::StartStalloObservation(RerivGameState::New(1, {.stalloScoring = StalloScoringV3::Unresolved})),
-                 InvalidOperationError);
+    EXPECT_THROW(
+        RerivEngine::StartStalloObservation(RerivGameState::New(1, {.stalloScoring = StalloScoringV3::Unresolved})),
+        InvalidOperationError);
 }
 
 TEST(RerivGameState, NamesTheInvariantThatADocumentBreaks) {
@@ -180,10 +183,16 @@ TEST(RerivGameState, NamesTheInvariantThatADocumentBreaks) {
         {"deal order", [](auto&, auto& open) { open.currentPlayer = 2; }},
         {"stock", [](auto&, auto& open) { ++open.stockCount; }},
         {"noncanonical meld", [](auto&, auto& open) { open.melds = {SetOfRank(7, "7H 7D 7C")}; }},
-        {"pot allocation", [](auto&, auto& open) { open.pots[0] = {PotStatusV3::Covered, 1, 11, 3}; }},
+        {"pot allocation",
+         [](auto&, auto& open) {
+             open.pots[0] = {PotStatusV3::Covered, 1, 11, 3};
+         }},
         {"108 unique cards", [](auto& state, auto&) { state.stock[0] = state.stock[1]; }},
         {"hand order", [](auto& state, auto&) { std::ranges::reverse(state.hands[2]); }},
-        {"public knowledge", [](auto&, auto& open) { open.knownFaces[1] = {5, 5, 5}; }},
+        {"public knowledge",
+         [](auto&, auto& open) {
+             open.knownFaces[1] = {5, 5, 5};
+         }},
         {"blocked singleton", [](auto& state, auto&) { state.blockedDiscard = 500; }},
         {"scores", [](auto&, auto& open) { open.scores[0] = 5; }},
         {"administration indices", [](auto&, auto& open) { open.administration.timeoutCallEvent = 1; }},
@@ -211,7 +220,8 @@ TEST(RerivObservation, ChecksAReceivedDecisionInFull) {
         {"A v3 decision must be fact-complete and belong to the acting viewer.",
          [](auto& d) { d.candidateFacts.pop_back(); }},
         {"Malformed non-meld candidate.", [](auto& d) { d.legalActions[0] = {}; }},
-        {"Candidate facts disagree with their visible consequences.", [](auto& d) { ++d.candidateFacts[0].pointsDelta; }},
+        {"Candidate facts disagree with their visible consequences.",
+         [](auto& d) { ++d.candidateFacts[0].pointsDelta; }},
         {"Noncanonical v3 public event.", [](auto& d) { d.observation.publicState.events[0].pot = 0; }},
     };
     for (const auto& [message, change] : cases) {

@@ -65,9 +65,9 @@ TEST(RerivMeldRules, FollowTheirIdentity) {
 
 TEST(RerivMeldRules, ReadAnOpeningByItsDeclaredOrder) {
     const std::pair<std::string, std::string> cases[] = {
-        {"7H 5H 6H", "5H 6H 7H"},       {"5H 6H JK", "JK 5H 6H"},          {"5H JK 6H", ""},
-        {"3H 2H AH", "AH 2H 3H"},       {"2H 3H 5H", "3H 2H 5H"},          {"KH AH 2H", ""},
-        {"2H JK 3H", "JK 2H 3H"},       {"JK 7H 7C", "7C 7H JK"},          {"JK JK' 5H", ""},
+        {"7H 5H 6H", "5H 6H 7H"},         {"5H 6H JK", "JK 5H 6H"}, {"5H JK 6H", ""},
+        {"3H 2H AH", "AH 2H 3H"},         {"2H 3H 5H", "3H 2H 5H"}, {"KH AH 2H", ""},
+        {"2H JK 3H", "JK 2H 3H"},         {"JK 7H 7C", "7C 7H JK"}, {"JK JK' 5H", ""},
         {"AH 2H 2H' 4H", "AH 2H' 2H 4H"},
     };
     for (const auto& [declared, layout] : cases) {
@@ -97,8 +97,9 @@ TEST(RerivMeldRules, MoveAWildOnlyWhenItsCardArrives) {
     };
     for (const auto& [before, after, reason] : cases) {
         const std::vector<int> added = (CardSet::Of(after.layout) - CardSet::Of(before.layout)).ToVector();
-        EXPECT_EQ(RerivMeldRules::ValidateExtension(RerivMeld::FromDto(before), added, after.layout, after.roles).reason,
-                  reason)
+        EXPECT_EQ(
+            RerivMeldRules::ValidateExtension(RerivMeld::FromDto(before), added, after.layout, after.roles).reason,
+            reason)
             << testing::PrintToString(after.layout);
     }
 }
