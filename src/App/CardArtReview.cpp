@@ -23,6 +23,7 @@ void CardArtReview::Open(bool full) {
     if (table_.activity.recovering) return;
     // The redraw after each move would close the page at once.
     if (table_.activity.Occupied()) return OpenLater(full);
+    opened_ = true;
     table_.OpenPage(std::make_shared<CardVisualProbe>(table_.PageParent(), table_.art, *table_.paper, table_.Width(),
                                                       table_.Height(), full, table_.ClosePanel()),
                     {.showsPaper = [] { return true; }});

@@ -10,12 +10,15 @@ public:
     explicit CardArtReview(TableContext& table) : table_(table) {}
 
     void ScheduleIfAsked();
+    /// A reviewer is spared the coach's welcome for the rest of the run.
+    bool HasOpened() const { return opened_; }
 
 private:
     void OpenLater(bool full);
     void Open(bool full);
 
     TableContext& table_;
+    bool opened_ = false;
     Subscription timer_;
 };
 

@@ -181,7 +181,7 @@ void PremiumTableView::RenderTable() {
 void PremiumTableView::OpenDuePage() {
     if (table_.coverPending) return pages_.ShowWelcomeCover();
     if (table_.round.TakeResultDue()) return pages_.ShowResult();
-    if (coach_.WelcomePending()) coach_.ShowWelcome();
+    if (coach_.WelcomePending() && !review_.HasOpened()) coach_.ShowWelcome();
 }
 
 void PremiumTableView::QueueRender() {

@@ -31,6 +31,10 @@ TEST_F(ReviewFiles, TheCardArtReviewOpensOverTheCoverAndPagesRound) {
     screen.Tap("Torna al gioco");
     screen.Advance(5);
     EXPECT_FALSE(screen.Shows("Prova locale del catalogo"));
+    screen.Tap("Play");
+    app.View().StartNewGame("RERIV_2026");
+    app.Settle();
+    EXPECT_FALSE(Table().pages.IsOpen()) << "no welcome after a review";
 }
 
 TEST_F(ReviewFiles, ARedrawThatDropsTheReviewGivesThePaperCardItsFaceBack) {
