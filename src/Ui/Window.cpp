@@ -63,6 +63,10 @@ QPointF Window::ToLayout(QPointF windowPosition) const {
 
 bool Window::event(QEvent* event) {
     const auto* const point = event->isSinglePointEvent() ? static_cast<QSinglePointEvent*>(event) : nullptr;
+    // Not every desktop minimises a window when asked to. One that is being pressed plainly is not minimised.
+    const bool pressed = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin;
+    if (pressed && windowStates().testFlag(Qt::WindowMinimized)) setWindowStates(windowStates() & ~Qt::WindowMinimized);
+
     switch (event->type()) {
         case QEvent::Expose:
         case QEvent::Resize: panel_.Resize(CurrentViewport().LayoutSize()); return QWindow::event(event);

@@ -75,5 +75,17 @@ TEST(Window, CentresTheLayoutTakesTheMouseAndRestsWhenNothingChanges) {
     EXPECT_FALSE(loop.NextFrameTime());
 }
 
+TEST(Window, APressEndsThePauseOfAWindowThatWasNeverReallyMinimised) {
+    FrameLoop loop(FrameLoop::Clock::Live);
+    Window window({360, 640});
+    window.Open();
+    window.showMinimized();
+    ASSERT_TRUE(loop.Paused());
+
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 50), QPointF(50, 50), Qt::LeftButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(&window, &press);
+    EXPECT_FALSE(loop.Paused());
+}
+
 } // namespace
 } // namespace burraco::ui
