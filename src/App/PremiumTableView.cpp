@@ -111,6 +111,7 @@ TableCommands PremiumTableView::MakeCommands() {
     return {.select = [this](int id) { Select(id); },
             .clearSelection =
                 [this] {
+                    if (table_.activity.busy) return;
                     table_.selected.Clear();
                     Render();
                 },
@@ -297,6 +298,8 @@ void PremiumTableView::TapMeld(int index) {
 }
 
 void PremiumTableView::Offer(std::vector<GameAction> moves) {
+    // While a move's cards fly, the buttons still hold the moves of the position before it.
+    if (table_.activity.busy) return;
     if (moves.size() == 1) return Play(moves.front());
     if (!moves.empty()) pages_.ShowActionChooser(std::move(moves));
 }

@@ -50,6 +50,15 @@ TEST_F(TableInput, TheWheelIsIgnoredUnderADrag) {
     EXPECT_EQ(Table().scene.view.Scale(), 1);
 }
 
+TEST_F(TableInput, UndoDoesNotRedrawTheTableUnderAFlyingCard) {
+    Draw();
+    app.Select({FirstCard()});
+    const auto scene = Table().scene.drawn.sceneRoot;
+    app.View().Play(Table().SelectedMoves().back());
+    screen.Tap("Undo");
+    EXPECT_TRUE(scene->Attached());
+}
+
 TEST_F(TableInput, PauseSendsAHeldCardBackAndAResizeWaitsForIt) {
     Lift(FirstCard());
     screen.Resize(UiHarness::SmallPhone);
