@@ -9,18 +9,20 @@
 namespace burraco {
 namespace {
 
-/// Seat 0 takes cards from the stock until it has at least so many classes, as a player who hoards would.
-RerivChoices ChoicesOfHoarder(int classes, std::uint64_t seed = 1) {
-    StateV3Dto state = RerivEngine::Apply(RerivGameState::New(seed), {.kind = ActionKind::DrawStock}).ExportFullState();
-    while (std::ssize(state.stock) >= RerivTable::StockReserve) {
+/// Seat 0 takes cards from the other hands, then from the stock, until it has at least so many classes.
+RerivChoices ChoicesOfHoarder(int classes) {
+    StateV3Dto state = RerivEngine::Apply(RerivGameState::New(1), {.kind = ActionKind::DrawStock}).ExportFullState();
+    for (int taken = 0;; ++taken) {
         RerivChoices choices(RerivGameState::Restore(state));
         if (choices.ClassCount() >= classes) return choices;
-        state.hands[0].insert(std::ranges::lower_bound(state.hands[0], state.stock.back()), state.stock.back());
-        state.stock.pop_back();
+
+        const int seat = 1 + taken / HandSize;
+        std::vector<int>& source = IsSeat(seat) ? state.hands[seat] : state.stock;
+        --(IsSeat(seat) ? state.publicState.handCounts[seat] : state.publicState.stockCount);
         ++state.publicState.handCounts[0];
-        --state.publicState.stockCount;
+        state.hands[0].insert(std::ranges::lower_bound(state.hands[0], source.back()), source.back());
+        source.pop_back();
     }
-    return ChoicesOfHoarder(classes, seed + 1);
 }
 
 DecisionV3Dto DecisionWith(int classes) {

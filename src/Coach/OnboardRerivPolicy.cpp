@@ -16,7 +16,7 @@
 namespace burraco {
 
 constexpr std::string_view OnboardRerivPolicy::ExpectedModelSha256 =
-    "a1602be047343d62785c03aab9040d303e568ecc254766647e25fd4907cd2800";
+    "197310b1a663ad9db469a045acb9a4e7726f59bbfde4211ad065cd78f14c383f";
 constexpr std::string_view OnboardRerivPolicy::ExpectedRulesSha256 =
     "fd0f324e8974be2ace71eb8b776dd60af6c36f2afeb79d515cfe53531959a781";
 

@@ -122,15 +122,18 @@ public:
         for (std::size_t index = 0; index < inputSlots_.size(); ++index)
             values[inputSlots_[index]] = &inputs.at(description_.inputs[index].name);
 
-        std::vector<Tensor> results;
-        results.reserve(steps_.size());
+        const int wanted = SlotOf(output);
+        std::vector<std::optional<Tensor>> results(slots_.size());
         std::vector<const Tensor*> operands;
         for (const Step& step : steps_) {
             operands.clear();
             for (int slot : step.operands) operands.push_back(values[slot]);
-            values[step.result] = &results.emplace_back(step.operation(operands));
+            values[step.result] = &results[step.result].emplace(step.operation(operands));
+            // Reusing this memory is far cheaper than touching fresh pages for every step.
+            for (int slot : step.operands)
+                if (slot != wanted && lastReader_[slot] == step.result) results[slot].reset();
         }
-        return *values[SlotOf(output)];
+        return *values[wanted];
     }
 
 private:
@@ -144,6 +147,7 @@ private:
     int Define(const std::string& name) {
         const auto [entry, fresh] = slots_.emplace(name, static_cast<int>(slots_.size()));
         Require(fresh, "a value is defined twice");
+        lastReader_.push_back(-1);
         return entry->second;
     }
 
@@ -164,6 +168,7 @@ private:
         Step step{ReadOperation(node)};
         for (const std::string& name : node.input()) step.operands.push_back(SlotOf(name));
         step.result = Define(node.output(0));
+        for (int slot : step.operands) lastReader_[slot] = step.result;
         steps_.push_back(std::move(step));
     }
 
@@ -172,6 +177,8 @@ private:
     std::map<int, Tensor> constants_;
     std::vector<int> inputSlots_;
     std::vector<Step> steps_;
+    /// By slot: the result of the last step that reads it.
+    std::vector<int> lastReader_;
 };
 
 } // namespace

@@ -30,6 +30,24 @@ protected:
     SeededRandom random{1};
 };
 
+TEST_F(BrazilSearch, TheHeuristicBeatsRandomPlayFromEitherSide) {
+    BrazilRandomAgent chance;
+    for (std::string_view profile : BrazilProfile::Ids) {
+        int margin = 0;
+        for (int team : {0, 1}) {
+            BrazilGameState state = After(0, profile);
+            for (int step = 0; step < 600 && !state.IsTerminal(); ++step) {
+                IBrazilAgent& agent =
+                    TeamOf(state.CurrentPlayer()) == team ? static_cast<IBrazilAgent&>(heuristic) : chance;
+                state = BrazilSimulator::Step(state, agent, random);
+            }
+            const auto scores = BrazilScoring::Calculate(state);
+            margin += scores[team] - scores[1 - team];
+        }
+        EXPECT_GT(margin, 0) << profile;
+    }
+}
+
 TEST_F(BrazilSearch, WorldsShowTheSeatItsOwnView) {
     BrazilExploringAgent explorer(1, 0.05);
     for (std::string_view profile : BrazilProfile::Ids) {
