@@ -65,11 +65,11 @@ void RenderHandControls(TableContext& table, const TableCommands& commands) {
         const int cards = static_cast<int>(table.round.Observation().ownHand.size());
         return TableHud::HandCount(stage, middle, u, TableTexts::Cards(cards), fan.page, fan.pageCount);
     }
-    Enable(TableHud::SelectionChip(
-               stage, middle, u,
-               TableLocale::F(selected == 1 ? "{0} selezionata" : "{0} selezionate", "{0} selected", selected),
-               table.Guarded([&commands] { commands.inspect(InspectionView::Selection); }),
-               T("Esamina le carte selezionate", "Examine the selected cards")),
+    Enable(TableHud::SelectionChip(stage, middle, u,
+                                   selected == 1 ? T("1 selezionata", "1 selected")
+                                                 : TableLocale::F("{0} selezionate", "{0} selected", selected),
+                                   table.Guarded([&commands] { commands.inspect(InspectionView::Selection); }),
+                                   T("Esamina le carte selezionate", "Examine the selected cards")),
            enabled);
 }
 

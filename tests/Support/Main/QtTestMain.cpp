@@ -9,6 +9,10 @@
 #include <cstdio>
 #include <optional>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 /// Gives every test a fresh frame loop whose clock it sets: `FrameLoop::Current().Advance(seconds)`.
@@ -41,5 +45,10 @@ int main(int argc, char** argv) {
         });
     }
     testing::UnitTest::GetInstance()->listeners().Append(new FreshFrameLoop);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+#ifdef __SANITIZE_ADDRESS__
+    // At exit the GL driver has been unloaded, and its own allocations could no longer be told from ours.
+    __lsan_do_leak_check();
+#endif
+    return status;
 }
