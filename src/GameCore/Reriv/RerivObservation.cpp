@@ -82,6 +82,7 @@ RerivDecision RerivDecision::Of(const RerivGameState& state) {
 
 RerivDecision RerivDecision::FromDto(const DecisionV3Dto& dto) {
     RerivObservation::Validate(dto.observation);
+    RerivPublicLog::ValidateEvents(dto.observation.publicState.events);
     if (!IsComplete(dto))
         throw ArgumentError("A v3 decision must be fact-complete and belong to the acting viewer.", "decision");
 

@@ -40,15 +40,6 @@ bool HasItsTerminalReason(const PublicEventV3Dto& event) {
     return reason == (event.kind == Kind::StalloDeclared ? TerminalReason::Stallo : TerminalReason::None);
 }
 
-void ValidateEvents(std::span<const PublicEventV3Dto> events) {
-    int previousTurn = -1;
-    for (const PublicEventV3Dto& event : events) {
-        RerivPublicLog::ValidateEvent(event);
-        if (event.turn < previousTurn) throw ArgumentError("Public events are out of turn order.");
-        previousTurn = event.turn;
-    }
-}
-
 } // namespace
 
 void RerivPublicLog::ValidateEvent(const PublicEventV3Dto& event) {
@@ -59,6 +50,15 @@ void RerivPublicLog::ValidateEvent(const PublicEventV3Dto& event) {
     if (!(envelope && cards && event.HasItsContext() && HasItsPublicCards(event) && HasItsMeld(event) &&
           HasItsPot(event) && HasItsTerminalReason(event)))
         throw ArgumentError("Noncanonical v3 public event.");
+}
+
+void RerivPublicLog::ValidateEvents(std::span<const PublicEventV3Dto> events) {
+    int previousTurn = -1;
+    for (const PublicEventV3Dto& event : events) {
+        ValidateEvent(event);
+        if (event.turn < previousTurn) throw ArgumentError("Public events are out of turn order.");
+        previousTurn = event.turn;
+    }
 }
 
 void RerivPublicLog::ProjectFacesInPlace(std::span<PublicEventV3Dto> events) {

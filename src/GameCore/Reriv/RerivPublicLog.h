@@ -11,7 +11,9 @@ public:
 
     /// Checks that one event, taken alone, has its canonical form.
     static void ValidateEvent(const PublicEventV3Dto& event);
-    /// Checks the events and their order, then turns their cards into faces.
+    /// Checks each event, and that their turns never go back.
+    static void ValidateEvents(std::span<const PublicEventV3Dto> events);
+    /// Checks the events, then turns their cards into faces.
     static void ProjectFacesInPlace(std::span<PublicEventV3Dto> events);
 
     static RerivPublicLog FromDtos(std::vector<PublicEventV3Dto> events);

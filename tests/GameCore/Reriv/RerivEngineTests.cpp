@@ -228,6 +228,7 @@ TEST(RerivObservation, ChecksAReceivedDecisionInFull) {
         DecisionV3Dto decision = RerivCandidateFacts::DecisionV3(RerivEngine::Apply(RerivGameState::New(1), {}));
         change(decision);
         EXPECT_EQ(RefusalOf<ArgumentError>([&] { RerivObservation::ProjectFaces(decision); }), message);
+        EXPECT_EQ(RefusalOf<ArgumentError>([&] { RerivDecision::FromDto(decision); }), message);
     }
 }
 
