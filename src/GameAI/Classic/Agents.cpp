@@ -13,7 +13,12 @@ void RequireAny(std::span<const GameAction> legalActions) {
     if (legalActions.empty()) throw InvalidOperationError("No legal action.");
 }
 
+void RequireCards(std::span<const int> cards) {
+    if (!std::ranges::all_of(cards, CardCodes::IsValid)) throw OutOfRangeError("There is no such card.", "id");
+}
+
 int PileUtility(const std::vector<int>& pile, CardSet hand) {
+    RequireCards(pile);
     const auto useful = [&](int card) { return Connectivity(card, hand) > 1; };
     return static_cast<int>(3 * std::ranges::count_if(pile, useful) - std::ssize(pile) - 2);
 }
@@ -42,6 +47,8 @@ GameAction HeuristicAgent::Choose(const ObservationDto& observation, std::span<c
 
 double HeuristicAgent::Utility(const ObservationDto& observation, const GameAction& action) {
     const ActionDto& move = action.ToDto();
+    RequireCards(move.cards);
+    RequireCards(observation.ownHand);
     const double points = 0.1 * CardCodes::TotalPoints(move.cards);
     const auto wilds = static_cast<int>(std::ranges::count_if(move.cards, CardCodes::IsWild));
     switch (move.kind) {

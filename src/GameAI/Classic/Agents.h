@@ -45,6 +45,7 @@ public:
     /// Raises `ArgumentError` for the view of a seat that is not to act.
     GameAction Choose(const ObservationDto& observation, std::span<const GameAction> legalActions) override;
 
+    /// Raises `OutOfRangeError` for an id that is no card.
     static double Utility(const ObservationDto& observation, const GameAction& action);
 };
 

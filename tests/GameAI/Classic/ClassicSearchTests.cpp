@@ -51,6 +51,12 @@ TEST(AgentFactories, NormaliseOrRefuseTheirSpecs) {
         EXPECT_THAT(RefusalOf<ArgumentError>([&] { AgentFactories::Parse(spec); }), HasSubstr(message));
 }
 
+TEST(HeuristicAgent, RefusesIdsThatAreNoCards) {
+    EXPECT_THROW(HeuristicAgent::Utility({.ownHand = {-1, 3}}, DiscardAction(3)), OutOfRangeError);
+    EXPECT_THROW(HeuristicAgent::Utility({.discard = {-7}}, CollectDiscardAction()), OutOfRangeError);
+    EXPECT_THROW(HeuristicAgent::Utility({}, CreateMeldAction(MeldKind::Set, {-9, 3, 16}, 0, -1)), OutOfRangeError);
+}
+
 TEST(ExploringHeuristicAgent, IsTheHeuristicWhenColdAndStraysWhenWarm) {
     const auto lastStateAt = [](double tau) {
         Seating<IAgent> agents;
