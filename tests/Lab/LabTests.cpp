@@ -2,7 +2,7 @@
 #include "GameAI/AgentSpecs.h"
 #include "GameAI/Matches/DuplicateSummary.h"
 #include "lab/CommandLine.h"
-#include "lab/Profiles.h"
+#include "lab/Play.h"
 
 #include <gmock/gmock.h>
 
@@ -28,16 +28,37 @@ DuplicateSummary Match(const std::string& arguments) {
     return Wire::Read<DuplicateSummary>(Lab("match --json --profile " + arguments).out);
 }
 
-// These cover every state, move count, face decision and feature row of their rounds: no refactoring may change them.
-TEST(Lab, PrintsTheKnownRerivRoundsOfSeed42) {
+// These cover every state, move count, decision and feature row of their rounds: no refactoring may change them.
+TEST(Lab, PrintsTheKnownRoundsOfSeed42) {
     const std::pair<std::string, std::string> signatures[] = {
-        {"trace", "09948433bbb30cbf"},
-        {"trace --random 7", "8b5ec6f2a2d1cbf4"},
-        {"features", "318d09d8468f49eb"},
+        {"RERIV_2026 --print trace", "09948433bbb30cbf"},
+        {"RERIV_2026 --print trace --random 7", "8b5ec6f2a2d1cbf4"},
+        {"RERIV_2026 --print features", "318d09d8468f49eb"},
+        {"EXPERIMENTAL_BR_JDR_ABERTO_PAIRS_V1 --print trace --random 7", "0ac124c15f1aab10"},
+        {"EXPERIMENTAL_BR_JDR_FECHADO_PAIRS_V1 --print trace --random 7", "87c2b7912b22b2ce"},
+        {"EXPERIMENTAL_BR_JDR_STBL_PAIRS_V1 --print trace --random 7", "a08d6d6305a525b6"},
+        {"EXPERIMENTAL_BURRACO_V1 --print trace --random 7", "118efd62eed7f257"},
     };
-    for (const auto& [form, hash] : signatures)
-        EXPECT_EQ(Sha256Hex(Lab("play --profile RERIV_2026 --seed 42 --print " + form).out).substr(0, 16), hash)
-            << form;
+    for (const auto& [arguments, hash] : signatures)
+        EXPECT_EQ(Sha256Hex(Lab("play --seed 42 --profile " + arguments).out).substr(0, 16), hash) << arguments;
+}
+
+TEST(Lab, ReportsARoundThatOutlastsTheMoveBudget) {
+    struct EndlessRound final : Round {
+        bool IsTerminal() const override { return false; }
+        int ListMoves() override { return 1; }
+        void PlayListed(int) override { ++moves; }
+        void PlayHeuristic() override { ++moves; }
+        Outcome Standing() const override { return {moves}; }
+        std::string ReplayJson() const override { return {}; }
+
+        int moves = 0;
+    };
+    const Profile endless{.deal = [](std::uint64_t) { return std::make_unique<EndlessRound>(); }};
+    std::ostringstream out, errors;
+    Play(endless, {.seed = 5, .print = Print::Result}, out, errors);
+    EXPECT_THAT(out.str(), testing::StartsWith("5\t10000\t"));
+    EXPECT_EQ(errors.str(), "Seed 5 was truncated after 10000 moves.\n");
 }
 
 TEST(Lab, VerifiesTheReplaysThatItPrints) {
