@@ -104,9 +104,9 @@ ButtonPtr TeamHeader(const ElementPtr& parent, const QRectF& rect, double u, con
         .LetterSpacing(1.8 * u)
         .NoShrink()
         .MarginRight(8 * u);
-    if (team.pages > 1) PageDots(button, team.page, team.pages, 6 * u, 13 * u, 3 * u);
+    if (team.pages > 1) PageDots(button, team.page, team.pages, 6 * u, 13 * u, 3 * u)->Restyle().Shrink(1);
     const auto summary = Word(button, team.summary, 11.5 * u, false, Mist(0.86), Anchor::MiddleRight);
-    Shadow(summary, u).Grow().Basis(0);
+    Shadow(summary, u).Grow().Basis(34 * u).NoShrink();
     summary->On(EventType::GeometryChanged, [summary, brief = team.brief] {
         if (summary->TextRect().width() > summary->ContentRect().width()) summary->SetText(brief);
         summary->Restyle().ShrinkText();
