@@ -7,6 +7,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <fstream>
+#include <iostream>
+
 namespace burraco::training {
 namespace {
 
@@ -39,6 +42,7 @@ void MakeData(const Options& options) {
     if (!options.model.empty()) policy.emplace(LoadOnnxModel(lab::ReadFile(options.model)));
 
     std::ofstream file(options.output, std::ios::binary);
+    if (!file) throw std::runtime_error("Cannot write " + options.output + ".");
     file.exceptions(std::ios::failbit | std::ios::badbit);
     for (int done = 0; done < options.rounds; done += BatchSize) {
         std::vector<std::vector<std::int16_t>> batch(std::min(BatchSize, options.rounds - done));

@@ -13,7 +13,7 @@ CANDIDATES = 8
 RECORD_SIZE = OBSERVATION_SIZE + CANDIDATES * (CANDIDATE_SIZE + 1) + 1
 POINTS_PER_UNIT = 100
 BATCH_SIZE = 256
-HELD_OUT = 8192
+MOST_HELD_OUT = 8192
 
 METADATA = {
     "compatibility_version": "1",
@@ -60,7 +60,8 @@ def evaluate(ranker, data, rows):
 
 
 def fit(ranker, data, epochs):
-    count = len(data[0]) - HELD_OUT
+    total = len(data[0])
+    count = total - min(MOST_HELD_OUT, total // 10)
     optimiser = torch.optim.AdamW(ranker.parameters(), weight_decay=0.05)
     schedule = torch.optim.lr_scheduler.OneCycleLR(optimiser, 3e-3, epochs * (count // BATCH_SIZE + 1), pct_start=0.1)
     for epoch in range(epochs):
@@ -70,7 +71,7 @@ def fit(ranker, data, epochs):
             optimiser.step()
             schedule.step()
         with torch.no_grad():
-            error, gain = evaluate(ranker, data, torch.arange(count, count + HELD_OUT))
+            error, gain = evaluate(ranker, data, torch.arange(count, total))
         print(f"epoch {epoch + 1}: held-out error {error:.4f}, gain over the mean class {gain:.1f}", flush=True)
 
 
