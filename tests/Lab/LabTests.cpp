@@ -97,6 +97,11 @@ TEST(Lab, FindsNoDifferenceBetweenATeamAndItself) {
     }
 }
 
+TEST(Lab, GivesNoIntervalForASinglePair) {
+    const std::string out = Lab("match --profile RERIV_2026 --a reriv-random --b reriv-random --pairs 1").out;
+    EXPECT_THAT(out, testing::HasSubstr("+0.0 points a round, from too few pairs for an interval\nGames of A"));
+}
+
 TEST(Lab, RanksTheHeuristicsAboveRandomPlayWithAnyNumberOfJobs) {
     for (const char* teams :
          {"RERIV_2026 --a reriv-heuristic --b reriv-random", "EXPERIMENTAL_BURRACO_V1 --a heuristic --b random"}) {

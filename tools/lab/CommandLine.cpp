@@ -25,7 +25,8 @@ CLI::Option* AddSeed(CLI::App& command, const std::string& name, auto& seed, con
 }
 
 CLI::Option* AddCount(CLI::App& command, const std::string& name, int& count, const std::string& description) {
-    return command.add_option(name, count, description)->check(CLI::Range(1, std::numeric_limits<int>::max(), ""));
+    const CLI::Validator positive = CLI::Range(1, std::numeric_limits<int>::max()).description("");
+    return command.add_option(name, count, description)->type_name("N")->check(positive);
 }
 
 /// Reads the arguments into the command that they ask for.

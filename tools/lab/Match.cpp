@@ -32,6 +32,12 @@ private:
     std::mutex mutex_;
 };
 
+std::string Uncertainty(const DuplicateSummary& summary) {
+    if (summary.pairsUsed < 2) return "from too few pairs for an interval";
+    return fmt::format("95 % interval {:+.1f} to {:+.1f}\nStandard deviation {:.1f}, standard error {:.1f}",
+                       summary.confidenceLow, summary.confidenceHigh, summary.standardDeviation, summary.standardError);
+}
+
 } // namespace
 
 DuplicateSummary PlayMatch(const Matchup& matchup, const MatchOptions& options, std::ostream* progress) {
@@ -51,10 +57,9 @@ std::string Describe(const Matchup& matchup, const DuplicateSummary& summary) {
     std::string text = fmt::format("A: {}\nB: {}\n", matchup.teamA, matchup.teamB);
     text += fmt::format("Pairs: {} of {} used, {} games truncated\n", summary.pairsUsed, summary.pairs,
                         summary.truncatedGames);
-    text += fmt::format("A less B: {:+.1f} points a round, 95 % interval {:+.1f} to {:+.1f}\n", summary.meanDifference,
-                        summary.confidenceLow, summary.confidenceHigh);
-    text += fmt::format("Standard deviation {:.1f}, standard error {:.1f}\n", summary.standardDeviation,
-                        summary.standardError);
+    if (summary.pairsUsed == 0) return text;
+
+    text += fmt::format("A less B: {:+.1f} points a round, {}\n", summary.meanDifference, Uncertainty(summary));
     text += fmt::format("Games of A: {} won, {} drawn, {} lost\n", summary.aWins, summary.draws, summary.aLosses);
     text += fmt::format("Mean score: A {:.1f}, B {:.1f}\n", summary.aMeanScore, summary.bMeanScore);
     text += fmt::format("Closures: A {:.1f} %, B {:.1f} %\n", 100 * summary.aClosureRate, 100 * summary.bClosureRate);
