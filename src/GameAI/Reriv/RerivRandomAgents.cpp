@@ -89,6 +89,9 @@ std::string RerivTemperatures::Spec() const {
     return spec;
 }
 
+RerivExploringHeuristicAgent::RerivExploringHeuristicAgent(double tau, SeededRandom random)
+    : RerivExploringHeuristicAgent(RerivTemperatures::Parse(fmt::format("{}", tau)), std::move(random)) {}
+
 std::string RerivExploringHeuristicAgent::Version() const {
     return fmt::format("reriv-heuristic-explore-v1(tau={})", temperatures_.Spec());
 }

@@ -38,6 +38,8 @@ class RerivExploringHeuristicAgent final : public IRerivAgent {
 public:
     RerivExploringHeuristicAgent(const RerivTemperatures& temperatures, SeededRandom random)
         : temperatures_(temperatures), random_(std::move(random)) {}
+    /// With one temperature for all kinds. Raises `ArgumentError` unless it is finite and positive.
+    RerivExploringHeuristicAgent(double tau, SeededRandom random);
 
     std::string Version() const override;
     RerivMove Choose(const RerivChoices& choices) override;
