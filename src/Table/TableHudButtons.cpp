@@ -97,6 +97,7 @@ ButtonPtr SelectionChip(const ElementPtr& parent, const QRectF& rect, double u, 
                                   .Row()
                                   .AlignItems(Align::Center)
                                   .Height(40 * u)
+                                  .MaxWidth(rect.width())
                                   .PaddingLeft(14 * u)
                                   .PaddingRight(10 * u)
                                   .Radius(20 * u)
