@@ -3,6 +3,8 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 jobs=${BURRACO_JOBS:-$(nproc)}
+# Paths below the project are hashed relative to it, so a clone in another folder reuses the compiler cache.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 
 # Installs those of the named Debian packages that are missing.
 install_packages() {
