@@ -55,6 +55,25 @@ TEST(GameGuide, SaysWhatHoldsForEachProfile) {
     EXPECT_THAT(GameGuide::For("").Pages()[9].illustration->VisibleCards(), testing::ElementsAre(43, 46, 49));
 }
 
+TEST(GameGuide, ShowsEveryPageOfEveryProfileWholeOnASmallPhone) {
+    PageServices app;
+    for (const Language language : AllLanguages) {
+        const LanguageScope scope(language);
+        for (const TableRuleChoice& choice : TableRuleChoices::All()) {
+            UiHarness screen(UiHarness::SmallPhone);
+            const GameGuidePanel guide(screen.Root(), screen.Width(), screen.Height(), app.art, choice.id,
+                                       ReadabilityMode::XL, [] {});
+            for (int page = 0;; ++page) {
+                screen.Advance();
+                ASSERT_EQ(guide.Navigation().Page(), page);
+                EXPECT_THAT(screen.ClippedTexts(), testing::IsEmpty()) << choice.id << " page " << page;
+                if (page == guide.Navigation().LastPage()) break;
+                screen.Tap(GameGuide::Next.In());
+            }
+        }
+    }
+}
+
 struct Guide : testing::Test, PageServices {
     int Page() const { return guide.Navigation().Page(); }
 

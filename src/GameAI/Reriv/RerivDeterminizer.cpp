@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace burraco {
 namespace {
 
@@ -59,6 +61,8 @@ RerivDeterminizer::RerivDeterminizer(const DecisionV3Dto& decision) : RerivDeter
 
 RerivDeterminizer::RerivDeterminizer(ObservationV3Dto observation) : observation_(std::move(observation)) {
     CheckEnvelope(observation_);
+    // Known faces are drawn in face order, however the document lists them.
+    for (std::vector<int>& faces : observation_.publicState.knownFaces) std::ranges::sort(faces);
     const CardSet unseen = OutOfSight(observation_);
     CountHiddenCards(unseen.Count());
     unseen_ = UnseenCards(unseen);

@@ -114,6 +114,11 @@ TEST(RerivDeterminizer, SamplesValidWorldsThatShowTheSeatItsOwnView) {
         ASSERT_EQ(world.Observe(view.viewer), view);
         EXPECT_NE(world.Position().stock, state.Position().stock);
         EXPECT_EQ(determinizer.SamplePosition(same).hands, world.Position().hands);
+
+        ObservationV3Dto reordered = view;
+        for (std::vector<int>& faces : reordered.publicState.knownFaces) std::ranges::reverse(faces);
+        SeededRandom again = RerivDeterminizer::SamplingRandom(1, state.Turn());
+        EXPECT_EQ(RerivDeterminizer(reordered).SamplePosition(again).hands, world.Position().hands);
         state = RerivSimulator::Run(state, Four("reriv-heuristic"), 1).state;
     }
 }
