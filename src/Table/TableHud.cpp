@@ -141,15 +141,15 @@ void PressTint(const ElementPtr& button, Color idle, double strength) {
 
 ElementPtr PageDots(const ElementPtr& parent, int page, int pages, double size, double litWidth, double gap) {
     auto row = parent->Add(Style().PassThrough().Row().NoShrink());
-    for (int i = 0; i < pages; ++i) {
-        row->Add(Style()
-                     .PassThrough()
-                     .Size(i == page ? litWidth : size, size)
-                     .Radius(size / 2)
-                     .MarginX(gap / 2)
-                     .Background(i == page ? BrassHi : Mist(0.35)));
-    }
+    for (int i = 0; i < pages; ++i) row->Add(Style().PassThrough().Background(i == page ? BrassHi : Mist(0.35)));
+    SizeDots(row, page, size, litWidth, gap);
     return row;
+}
+
+void SizeDots(const ElementPtr& dots, int page, double size, double litWidth, double gap) {
+    for (int i = 0; const auto& dot : dots->Children()) {
+        dot->Restyle().Size(i++ == page ? litWidth : size, size).Radius(size / 2).MarginX(gap / 2);
+    }
 }
 
 ButtonPtr Scoreboard(const ElementPtr& parent, const QRectF& rect, double u, const Score& score, Action details,

@@ -27,6 +27,8 @@ void PressTint(const ui::ElementPtr& button, ui::Color idle, double strength);
 
 /// Dots of `size`, of which the one for `page` is lit and `litWidth` wide.
 ui::ElementPtr PageDots(const ui::ElementPtr& parent, int page, int pages, double size, double litWidth, double gap);
+/// Gives the dots of `PageDots` another size.
+void SizeDots(const ui::ElementPtr& dots, int page, double size, double litWidth, double gap);
 
 struct Score {
     /// The person's team first.

@@ -12,6 +12,10 @@ using namespace FormWidgets;
 
 constexpr int MostBacks = 7;
 
+/// How far the page dots of a team header may shrink to make room for its points.
+constexpr double SmallestDots = 0.45;
+constexpr int LongTeamName = 6;
+
 void DrawFadingRule(Canvas& canvas) {
     const QRectF rule = canvas.Rect();
     const Color strong = Brass.WithAlpha(0.8), gone = Brass.WithAlpha(0);
@@ -100,15 +104,24 @@ ButtonPtr TeamHeader(const ElementPtr& parent, const QRectF& rect, double u, con
     button->SetTooltip(tooltip);
     PressTint(button, Transparent, 0.14);
 
+    // A long name is set tighter, so that the points beside it stay readable.
     Shadow(Word(button, team.name.toUpper(), 13 * u, true, BrassHi), u)
-        .LetterSpacing(1.8 * u)
+        .LetterSpacing((team.name.size() > LongTeamName ? 1 : 1.8) * u)
         .NoShrink()
         .MarginRight(8 * u);
-    if (team.pages > 1) PageDots(button, team.page, team.pages, 6 * u, 13 * u, 3 * u)->Restyle().Shrink(1);
+    const auto dots = team.pages > 1 ? PageDots(button, team.page, team.pages, 6 * u, 13 * u, 3 * u) : nullptr;
     const auto summary = Word(button, team.summary, 11.5 * u, false, Mist(0.86), Anchor::MiddleRight);
-    Shadow(summary, u).Grow().Basis(34 * u).NoShrink();
-    summary->On(EventType::GeometryChanged, [summary, brief = team.brief] {
-        if (summary->TextRect().width() > summary->ContentRect().width()) summary->SetText(brief);
+    Shadow(summary, u).Grow().Basis(34 * u).MarginLeft(5 * u);
+    // Where the summary does not fit, the points alone are shown, and the page dots get smaller to leave them room.
+    summary->On(EventType::GeometryChanged, [summary, dots, brief = team.brief, page = team.page, u] {
+        if (summary->Text() != brief && summary->TextRect().width() > summary->ContentRect().width()) {
+            summary->SetText(brief);
+            const double missing = summary->TextRect().width() - summary->ContentRect().width();
+            if (dots && missing > 0) {
+                const double k = u * std::max(SmallestDots, 1 - missing / dots->Layout().width());
+                SizeDots(dots, page, 6 * k, 13 * k, 3 * k);
+            }
+        }
         summary->Restyle().ShrinkText();
     });
     if (team.burracos > 0) {
