@@ -34,9 +34,13 @@ TEST(Lab, PrintsTheKnownRoundsOfSeed42) {
         {"RERIV_2026 --print trace", "09948433bbb30cbf"},
         {"RERIV_2026 --print trace --random 7", "8b5ec6f2a2d1cbf4"},
         {"RERIV_2026 --print features", "318d09d8468f49eb"},
+        {"EXPERIMENTAL_BR_JDR_ABERTO_PAIRS_V1 --print trace", "284786ab57fd14b1"},
         {"EXPERIMENTAL_BR_JDR_ABERTO_PAIRS_V1 --print trace --random 7", "0ac124c15f1aab10"},
+        {"EXPERIMENTAL_BR_JDR_FECHADO_PAIRS_V1 --print trace", "6f6a77850e0c3539"},
         {"EXPERIMENTAL_BR_JDR_FECHADO_PAIRS_V1 --print trace --random 7", "87c2b7912b22b2ce"},
+        {"EXPERIMENTAL_BR_JDR_STBL_PAIRS_V1 --print trace", "59eb4954b320375f"},
         {"EXPERIMENTAL_BR_JDR_STBL_PAIRS_V1 --print trace --random 7", "a08d6d6305a525b6"},
+        {"EXPERIMENTAL_BURRACO_V1 --print trace", "adf8ececabf3983d"},
         {"EXPERIMENTAL_BURRACO_V1 --print trace --random 7", "118efd62eed7f257"},
     };
     for (const auto& [arguments, hash] : signatures)

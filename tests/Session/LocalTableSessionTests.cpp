@@ -1,4 +1,5 @@
 #include "Contracts/Sha256.h"
+#include "Contracts/Wire.h"
 #include "GameCore/CardSet.h"
 #include "Session/LocalTableSession.h"
 #include "Support/Engines/Refusal.h"
@@ -82,6 +83,21 @@ TEST_P(TableSession, PlaysADemonstrationAheadToItsTurn) {
 TEST(LocalTableSession, RefusesAnUnknownProfile) {
     for (const char* id : {"", "reriv_2026", "RERIV_2026 "})
         EXPECT_EQ(RefusalOf([&] { LocalTableSession(1, false, id); }), "Unsupported table profile.");
+}
+
+// The person's third decision of seed 42, as the coach receives it in each family's own form.
+TEST(LocalTableSession, DescribesTheKnownDecisionsOfSeed42) {
+    const auto third = [](const char* profile) {
+        LocalTableSession session(42, false, profile);
+        for (int move = 0; move < 2; ++move) session.CommitHuman(session.SuggestHuman());
+        return session;
+    };
+    const LocalTableSession reriv = third(RuleProfile::Reriv2026Id);
+    EXPECT_EQ(Wire::Hash(reriv.HumanRerivDecision().value()).substr(0, 16), "d5154040ffe03f2b");
+    EXPECT_EQ(Wire::Hash(reriv.HumanRerivFaceDecision().value()), reriv.HumanFaceFingerprint());
+    EXPECT_EQ(reriv.HumanFaceFingerprint().substr(0, 16), "7945f31bbd4ef67d");
+    EXPECT_EQ(third(BrazilProfile::FechadoId).HumanBrazilDecision().value().decisionKey.substr(0, 16),
+              "96ff690265ba8b4e");
 }
 
 TEST(LocalTableSession, ResolvesARerivClassOnlyInItsPosition) {
