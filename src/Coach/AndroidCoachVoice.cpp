@@ -9,6 +9,8 @@
 
 #include <QRegularExpression>
 
+#include <atomic>
+
 namespace burraco {
 namespace {
 
@@ -38,6 +40,14 @@ QString SpellOutItalianRanks(QString text) {
     return text;
 }
 
+/// Shared by every bridge the process makes, so that the plug-in's late words to a released bridge never match a
+/// request of the next one.
+std::atomic<std::int64_t> lastRequest{0};
+
+std::int64_t NextRequest() {
+    return ++lastRequest;
+}
+
 } // namespace
 
 template <class Argument, class Handler>
@@ -58,7 +68,7 @@ AndroidCoachVoice::AndroidCoachVoice(SpeechPlugin& plugin)
 
 AndroidCoachVoice::~AndroidCoachVoice() {
     plugin_.SetReceiver({});
-    if (pluginUsed_) Call([&] { plugin_.Dispose(++currentRequest_); });
+    if (pluginUsed_) Call([&] { plugin_.Dispose(NextRequest()); });
 }
 
 void AndroidCoachVoice::Speak(const QString& text, Language language) {
@@ -94,7 +104,7 @@ void AndroidCoachVoice::OpenMicrophoneSettings() {
 }
 
 bool AndroidCoachVoice::BeginRequest() {
-    ++currentRequest_;
+    currentRequest_ = NextRequest();
     activity_ = Activity::Idle;
     pendingListen_.reset();
     return !FrameLoop::Current().Paused();

@@ -6,6 +6,7 @@
 #include "Support/Device/FakeSpeechPlugin.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -67,6 +68,24 @@ TEST_F(CoachVoice, StopsForAPauseAndIgnoresThePluginOnceGone) {
     late("{}");
     MainThread::RunPosted();
     EXPECT_EQ(plugin.calls.back().method, "dispose");
+}
+
+TEST(CoachVoiceBridges, ANewBridgeDoesNotHearWhatThePluginStillSaysToAReleasedOne) {
+    FakeSpeechPlugin plugin;
+    std::int64_t released = 0;
+    {
+        AndroidCoachVoice voice(plugin);
+        voice.Speak("one", Language::English);
+        released = plugin.calls.back().requestId;
+    }
+    AndroidCoachVoice voice(plugin);
+    voice.Speak("two", Language::English);
+    Codes heard;
+    const Subscription statuses = voice.statusChanged.Connect([&](const std::string& code) { heard.push_back(code); });
+    plugin.receiver(fmt::format(R"({{"requestId":{},"kind":"status","code":"ready"}})", released));
+    MainThread::RunPosted();
+    EXPECT_THAT(heard, testing::IsEmpty());
+    EXPECT_TRUE(voice.IsSpeaking());
 }
 
 TEST_F(CoachVoice, AsksForTheMicrophoneUntilItIsRefused) {

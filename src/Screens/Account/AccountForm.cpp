@@ -47,7 +47,8 @@ void AccountForm::Title(const QString& text) const {
 }
 
 void AccountForm::AboutEmail(const QString& format) const {
-    Paragraph(card_, {}, 16, 7)->SetSpans(AccountTexts::Highlight(format, "{0}", {journey_.email, true}));
+    Paragraph(card_, {}, 16, 7)
+        ->SetSpans(AccountTexts::Highlight(format, "{0}", {AccountTexts::Wrappable(journey_.email), true}));
 }
 
 Field AccountForm::Input(const QString& caption, const QString& value, FieldOptions options) {

@@ -40,7 +40,9 @@ private:
 
         const auto address = Row(texts);
         address->Restyle().FlexWrap().MarginTop(2 * u_);
-        Words(address, profile.email, 14.5 * u_, false, Anchor::MiddleLeft, Mist(0.82))->Restyle().MarginRight(8 * u_);
+        Words(address, AccountTexts::Wrappable(profile.email), 14.5 * u_, false, Anchor::MiddleLeft, Mist(0.82))
+            ->Restyle()
+            .MarginRight(8 * u_);
         if (profile.emailVerified) Pill(address, L("verificata", "verified"), u_, Ok, OkInk);
     }
 

@@ -60,6 +60,12 @@ QStringList ResetSteps() {
     return {T("Email", "Email"), T("Codice", "Code"), T("Password", "Password")};
 }
 
+QString Wrappable(const QString& email) {
+    constexpr QChar ZeroWidthSpace(0x200B);
+    QString shown = email;
+    return shown.replace(u'@', QString(u'@') + ZeroWidthSpace);
+}
+
 std::vector<ui::Span> Highlight(const QString& text, const QString& mark, const ui::Span& span) {
     std::vector<ui::Span> spans;
     for (const QString& piece : text.split(mark)) {

@@ -14,6 +14,10 @@ QString PreviewWarning();
 QStringList SignUpSteps();
 QStringList ResetSteps();
 
+/// The address as shown, free to wrap after its "@": a long one would otherwise break wherever the line ends, even
+/// before the full stop that follows it.
+QString Wrappable(const QString& email);
+
 /// `text` with `span` in the place of every `mark`. Neither is read as markup.
 std::vector<ui::Span> Highlight(const QString& text, const QString& mark, const ui::Span& span);
 
