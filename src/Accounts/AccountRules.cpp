@@ -24,10 +24,12 @@ bool IsCommon(const QString& password) {
     });
 }
 
-/// How many of letters, digits, white space and other characters occur.
+/// How many of letters, digits, white space and other characters occur. A surrogate pair is one character.
 std::size_t CharacterClasses(const QString& password) {
     std::bitset<4> present;
-    for (const QChar unit : password) present.set(unit.isLetter() ? 0 : unit.isDigit() ? 1 : unit.isSpace() ? 2 : 3);
+    for (const char32_t character : password.toUcs4()) {
+        present.set(QChar::isLetter(character) ? 0 : QChar::isDigit(character) ? 1 : QChar::isSpace(character) ? 2 : 3);
+    }
     return present.count();
 }
 

@@ -24,6 +24,8 @@ TEST(AccountRules, PasswordsAreJudgedByLengthVarietyAndCommonness) {
         {"abc 123 !", 1, false},
         {"zzzzzzzzzz", 2, true},
         {"zzzz 12345", 3, true},
+        // A letter outside the first plane is still a letter, not a third kind of character.
+        {QString::fromUtf8("zzz\U0001D400123456"), 2, true},
         {"zzzzzzzzzzzzz 12345", 4, true},
         {"  PassWord123 ", 1, false},
         {QString(128, u'z'), 4, true},

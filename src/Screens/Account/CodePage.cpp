@@ -46,7 +46,7 @@ private:
     bool Complete() const { return entry_->Digits().size() == CodeEntry::Length; }
 
     QString ShownCode() const {
-        if (const auto code = accounts_.Service()->PreviewCode()) {
+        if (const auto code = accounts_.Service()->PreviewCode(); code && !code->isEmpty()) {
             return LF("Anteprima sul telefono: nessuna email viene inviata. Il codice è {0}.",
                       "On-device preview: no email is sent. The code is {0}.", *code);
         }
