@@ -133,6 +133,38 @@ TEST(PublicMeldFan, CentresAGentleFanInItsBoxAndNeverEnlargesIt) {
     }
 }
 
+TEST(TableOverview, StacksMeldsUpwardAndNamesThemShortly) {
+    for (const auto& [position, overview, row] :
+         {std::tuple(0, true, 0), {1, true, 1}, {2, true, -1}, {5, true, -4}, {5, false, 1}, {4, false, 0}}) {
+        EXPECT_EQ(TableOverview::Row(position, overview), row) << position << (overview ? " in the overview" : "");
+    }
+    EXPECT_EQ(TableOverview::TopRow(5, true), -3);
+    EXPECT_EQ(TableOverview::TopRow(1, true), 0);
+    EXPECT_EQ(TableOverview::TopRow(5, false), 0);
+    for (const auto& [seat, angle] : {std::pair(0, 0.0), {1, 90.0}, {2, 180.0}, {3, -90.0}, {7, 0.0}}) {
+        EXPECT_EQ(TableOverview::SeatAngle(seat), angle) << "seat " << seat;
+    }
+
+    struct Case {
+        MeldDto meld;
+        QString notation;
+        bool red;
+    };
+    const std::vector<Case> cases = {
+        {{0, MeldKind::Run, CardsNamed("AC 2C 3C"), 1, 0}, "♣ A–3", false},
+        {{0, MeldKind::Run, CardsNamed("4H 5H 2S 7H"), 4, 2}, "♥ 4–7", true},
+        {{0, MeldKind::Run, CardsNamed("JS QS KS AS"), 11, 3}, "♠ J–A", false},
+        {{0, MeldKind::Run, CardsNamed("4D 5D 6D"), 4, -1}, "4–6", false},
+        {{0, MeldKind::Run, CardsNamed("4D 5D 6D"), 4, 7}, "4–6", false},
+        {{1, MeldKind::Set, CardsNamed("2C KH KS JK"), 13, -1}, "K ×4", false},
+        {{1, MeldKind::Set, CardsNamed("JK 2D 2H"), 2, -1}, "×3", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TableOverview::Notation(c.meld), c.notation);
+        EXPECT_EQ(TableOverview::RedSuit(c.meld), c.red) << c.notation.toStdString();
+    }
+}
+
 TEST(TableOverview, DoesNotFlickerAtItsThreshold) {
     EXPECT_FALSE(TableOverview::Active(false, 0.97));
     EXPECT_TRUE(TableOverview::Active(false, 0.969));
