@@ -1,3 +1,4 @@
+#include "CardArt/CardMetrics.h"
 #include "Contracts/Errors.h"
 #include "Support/Engines/CardNotation.h"
 #include "Support/Ui/UiHarness.h"
@@ -95,6 +96,73 @@ TEST(TableLayout, FoldsABurracoAroundItsWildCardAndKeepsMeldsInTheirColumn) {
     EXPECT_EQ(layout.MeldRect(o, 3), layout.MeldRect(o, 0));
     layout.overview = true;
     EXPECT_LT(layout.MeldRect(o, 3).bottom(), layout.MeldRect(o, 0).top());
+}
+
+TEST(PublicMeldFan, CentresAGentleFanInItsBoxAndNeverEnlargesIt) {
+    const QRectF box(30, 42, 420, 200);
+    EXPECT_TRUE(PublicMeldFan({}, box).empty());
+    struct Case {
+        int cards;
+        double width;
+    };
+    for (const Case& c : {Case{1, 420}, {3, 420}, {13, 420}, {13, 150}}) {
+        std::vector<int> ids(c.cards);
+        std::iota(ids.begin(), ids.end(), 0);
+        const QRectF room(box.topLeft(), QSizeF(c.width, box.height()));
+        const auto fan = PublicMeldFan(ids, room);
+        ASSERT_EQ(std::ssize(fan), c.cards);
+        QRectF outline;
+        for (const HandCardPose& card : fan) {
+            const double w = card.rect.width(), h = card.rect.height();
+            for (const QPointF corner : {QPointF(0, 0), {w, 0}, {0, h}, {w, h}})
+                outline |= QRectF(card.Corner(corner), QSizeF(1e-9, 1e-9));
+            EXPECT_LE(w, std::min(0.44 * c.width, 0.9 * box.height() / CardAspect) + 1e-9);
+        }
+        EXPECT_LT(Distance(outline.center(), room.center()), 1e-6) << c.cards << " cards";
+        EXPECT_LE(outline.width(), 0.94 * c.width + 1e-6) << c.cards << " cards";
+        EXPECT_LE(outline.height(), 0.94 * box.height() + 1e-6) << c.cards << " cards";
+        EXPECT_DOUBLE_EQ(fan.front().angle, c.cards == 1 ? 0 : -3);
+        EXPECT_DOUBLE_EQ(fan.back().angle, c.cards == 1 ? 0 : 3);
+        if (c.cards == 3) {
+            EXPECT_DOUBLE_EQ(fan[1].angle, 0);
+        }
+        if (c.cards > 1) {
+            const double step = fan[1].rect.x() - fan[0].rect.x();
+            EXPECT_LE(step, 0.48 * fan[0].rect.width() + 1e-9) << "at most 48 % of a card shows";
+        }
+    }
+}
+
+TEST(TableOverview, StacksMeldsUpwardAndNamesThemShortly) {
+    for (const auto& [position, overview, row] :
+         {std::tuple(0, true, 0), {1, true, 1}, {2, true, -1}, {5, true, -4}, {5, false, 1}, {4, false, 0}}) {
+        EXPECT_EQ(TableOverview::Row(position, overview), row) << position << (overview ? " in the overview" : "");
+    }
+    EXPECT_EQ(TableOverview::TopRow(5, true), -3);
+    EXPECT_EQ(TableOverview::TopRow(1, true), 0);
+    EXPECT_EQ(TableOverview::TopRow(5, false), 0);
+    for (const auto& [seat, angle] : {std::pair(0, 0.0), {1, 90.0}, {2, 180.0}, {3, -90.0}, {7, 0.0}}) {
+        EXPECT_EQ(TableOverview::SeatAngle(seat), angle) << "seat " << seat;
+    }
+
+    struct Case {
+        MeldDto meld;
+        QString notation;
+        bool red;
+    };
+    const std::vector<Case> cases = {
+        {{0, MeldKind::Run, CardsNamed("AC 2C 3C"), 1, 0}, "♣ A–3", false},
+        {{0, MeldKind::Run, CardsNamed("4H 5H 2S 7H"), 4, 2}, "♥ 4–7", true},
+        {{0, MeldKind::Run, CardsNamed("JS QS KS AS"), 11, 3}, "♠ J–A", false},
+        {{0, MeldKind::Run, CardsNamed("4D 5D 6D"), 4, -1}, "4–6", false},
+        {{0, MeldKind::Run, CardsNamed("4D 5D 6D"), 4, 7}, "4–6", false},
+        {{1, MeldKind::Set, CardsNamed("2C KH KS JK"), 13, -1}, "K ×4", false},
+        {{1, MeldKind::Set, CardsNamed("JK 2D 2H"), 2, -1}, "×3", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TableOverview::Notation(c.meld), c.notation);
+        EXPECT_EQ(TableOverview::RedSuit(c.meld), c.red) << c.notation.toStdString();
+    }
 }
 
 TEST(TableOverview, DoesNotFlickerAtItsThreshold) {
