@@ -7,6 +7,8 @@
 #include "Platform/Log.h"
 #include "Table/TableEffects.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace burraco {
@@ -17,6 +19,8 @@ using ui::EventType;
 
 constexpr int LatestDemonstrationTurn = 200;
 constexpr double StatisticsPeriod = 15;
+/// Long enough for the last round's pages and pictures to have been let go.
+constexpr double MemoryTidyDelay = 2;
 
 double Now() {
     return FrameLoop::Current().Now();
@@ -205,6 +209,9 @@ void PremiumTableView::StartNewGame(std::string_view profile) {
     table_.scene.tablePage = 0;
     Render();
     playback_.PlayComputerSeats();
+    // The allocator is set to keep what is freed; the last round's tree and pictures are gone by then, and nothing
+    // would reuse all of their memory.
+    memoryTidy_ = FrameLoop::Current().After(MemoryTidyDelay, [] { malloc_trim(0); });
 }
 
 void PremiumTableView::ShowRecovery() {

@@ -65,6 +65,7 @@ private:
     TableCommands commands_;
     bool renderQueued_ = false;
     Subscription idleHelpTimer_;
+    Subscription memoryTidy_;
     std::vector<Subscription> subscriptions_;
 };
 
