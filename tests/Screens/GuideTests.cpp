@@ -19,6 +19,7 @@ QString WholeText(const GuidePage& page, Language language) {
 TEST(GameGuide, EveryPageIsTranslatedFilledInAndWithinItsBudget) {
     for (const Language language : AllLanguages) {
         const LanguageScope scope(language);
+        for (const GuideText& text : GameGuide::InterfaceText()) EXPECT_FALSE(text.In(language).isEmpty());
         for (const TableRuleChoice& choice : TableRuleChoices::All()) {
             const GameGuide guide = GameGuide::For(choice.id);
             ASSERT_EQ(guide.Pages().size(), 14u);
