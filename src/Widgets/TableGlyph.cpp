@@ -10,8 +10,15 @@ namespace {
 
 using ui::Path;
 
+/// A card's outline, its corners bent towards the box's own corners rather than drawn as arcs.
 void Box(const IconPen& pen, const QRectF& rect) {
-    const Path box = Path::RoundedRect(rect, 1.7);
+    constexpr double Corner = 1.7;
+    const auto [left, top, right, bottom] = std::array{rect.left(), rect.top(), rect.right(), rect.bottom()};
+    Path box;
+    box.MoveTo({left + Corner, top}).LineTo({right - Corner, top}).QuadTo(rect.topRight(), {right, top + Corner});
+    box.LineTo({right, bottom - Corner}).QuadTo(rect.bottomRight(), {right - Corner, bottom});
+    box.LineTo({left + Corner, bottom}).QuadTo(rect.bottomLeft(), {left, bottom - Corner});
+    box.LineTo({left, top + Corner}).QuadTo(rect.topLeft(), {left + Corner, top}).Close();
     pen.canvas.Fill(box, Gold.WithAlpha(0.13));
     pen.Stroke(box);
 }
@@ -36,6 +43,11 @@ void CardOnPile(const IconPen& pen) {
     pen.Line({{3, 6}, {1, 6}, {1, 23}, {13, 23}});
 }
 
+void Plus(const IconPen& pen) {
+    pen.Line({{9, 11}, {14, 11}});
+    pen.Line({{11.5, 8.5}, {11.5, 13.5}});
+}
+
 void ArrowDown(const IconPen& pen) {
     pen.Line({{21, 13}, {21, 25}});
     pen.Line({{17, 21}, {21, 25}, {25, 21}});
@@ -44,10 +56,7 @@ void ArrowDown(const IconPen& pen) {
 void DrawGlyph(const IconPen& pen, TableGlyph glyph) {
     const auto gold = [&](double width) { return IconPen{pen.canvas, Gold, width}; };
     switch (glyph) {
-        case TableGlyph::Draw:
-            CardOnPile(pen);
-            pen.Line({{9, 11}, {14, 11}});
-            return pen.Line({{11.5, 8.5}, {11.5, 13.5}});
+        case TableGlyph::Draw: CardOnPile(pen); return Plus(pen);
         case TableGlyph::Collect: CardOnPile(pen); return ArrowDown(pen);
         case TableGlyph::Play:
             Card(pen);
@@ -97,6 +106,9 @@ void DrawGlyph(const IconPen& pen, TableGlyph glyph) {
                 {{19, 1}, {20.5, 5}, {25, 6.5}, {20.5, 8}, {19, 12}, {17.5, 8}, {13, 6.5}, {17.5, 5}, {19, 1}});
             return gold(1.6).Line({{19, 17}, {25, 21}, {19, 25}});
     }
+    // A glyph that this build does not know still shows that there is a button.
+    Card(pen);
+    Plus(pen);
 }
 
 void DrawGear(ui::Canvas& canvas) {

@@ -19,6 +19,7 @@ QString WholeText(const GuidePage& page, Language language) {
 TEST(GameGuide, EveryPageIsTranslatedFilledInAndWithinItsBudget) {
     for (const Language language : AllLanguages) {
         const LanguageScope scope(language);
+        for (const GuideText& text : GameGuide::InterfaceText()) EXPECT_FALSE(text.In(language).isEmpty());
         for (const TableRuleChoice& choice : TableRuleChoices::All()) {
             const GameGuide guide = GameGuide::For(choice.id);
             ASSERT_EQ(guide.Pages().size(), 14u);
@@ -74,6 +75,21 @@ TEST(GameGuide, ShowsEveryPageOfEveryProfileWholeOnASmallPhone) {
     }
 }
 
+TEST(GameGuideNavigation, TurnsNoPageOnceClosed) {
+    GameGuideNavigation navigation("EXPERIMENTAL_BURRACO_V1");
+    EXPECT_EQ(navigation.GameProfile(), "RERIV_2026");
+    for (const auto turn : {&GameGuideNavigation::Previous, &GameGuideNavigation::Next, &GameGuideNavigation::Next})
+        (navigation.*turn)();
+    EXPECT_EQ(navigation.Page(), 2);
+
+    navigation.Close();
+    navigation.Next();
+    navigation.Jump(9);
+    navigation.SelectProfile(BrazilProfile::FechadoId);
+    EXPECT_EQ(navigation.Page(), 2);
+    EXPECT_FALSE(navigation.Guide().Facts().IsBrazilian());
+}
+
 struct Guide : testing::Test, PageServices {
     int Page() const { return guide.Navigation().Page(); }
 
@@ -116,6 +132,7 @@ TEST_F(Guide, TurnsByItsButtonsAndKeepsTheChapterAcrossProfiles) {
     EXPECT_EQ(Page(), 0);
     screen.Tap("Close");
     EXPECT_TRUE(screen.Root()->Children().empty());
+    EXPECT_FALSE(guide.Navigation().IsOpen());
 }
 
 TEST_F(Guide, TurnsOnlyByALongFlatSwipeAwayFromTheEdges) {

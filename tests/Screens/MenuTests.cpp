@@ -74,6 +74,14 @@ TEST_F(Menus, SettingsReportEveryChoiceButTheOnesInUse) {
     ResizeThenCloseWith("Back to table");
 }
 
+TEST_F(Menus, CardSizeTilesKeepTheSettingsNameInEveryLanguage) {
+    TableLocale::SetLanguage(Language::Spanish);
+    OpenSettings({.size = ReadabilityMode::XL});
+    EXPECT_TRUE(screen.Shows("Estándar"));
+    screen.Tap("Standard");
+    EXPECT_THAT(heard, ElementsAre("size 0"));
+}
+
 TEST_F(Menus, AResizeKeepsSwitchesAndScrollAndRespectsTheSafeArea) {
     OpenSettings({.motionUnavailable = true});
     EXPECT_FALSE(screen.Find("Sign in or create an account"));

@@ -36,6 +36,21 @@ TEST(CardElement, AFaceDrawnOffScreenGetsNoShadowGlowOrShowThrough) {
     EXPECT_FALSE(showThrough->Shown());
 }
 
+TEST(TableGlyphs, AGlyphThatIsNotKnownStillShowsACard) {
+    UiHarness screen;
+    const auto inked = [&](TableGlyph glyph) {
+        screen.Root()->Clear();
+        TableWidgets::DrawIcon(TableWidgets::At(screen.Root(), 0, 0, 52, 52), glyph, 2);
+        const QImage picture = screen.Picture();
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) count += picture.pixelColor(x, y).lightness() > 100;
+        }
+        return count;
+    };
+    EXPECT_GT(inked(static_cast<TableGlyph>(99)), inked(TableGlyph::Stop));
+}
+
 struct Crafted : testing::Test {
     Crafted() { button->Restyle().At(10, 600, 200, 100); }
 

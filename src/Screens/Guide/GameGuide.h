@@ -27,6 +27,11 @@ public:
     static inline const GuideText DefaultStatus{"Regole applicate nell’app", "Rules used in the app"};
 
     static GuideText PageLabel(int page, int total) { return {"Pagina {0} di {1}", "Page {0} of {1}", {page, total}}; }
+    /// The texts around the pages, in the order above, and a page label.
+    static std::vector<GuideText> InterfaceText() {
+        return {Label,      Index,           Next,      Previous, Close,         Browse,
+                BrowseHint, DifferenceLabel, SwipeHint, Status,   DefaultStatus, PageLabel(1, 14)};
+    }
 
     /// A profile that is not offered gives the Italian guide.
     static GameGuide For(std::string_view profile) { return GameGuide(GameGuideFacts(profile)); }

@@ -34,6 +34,7 @@ GameGuidePanel::GameGuidePanel(const ElementPtr& parent, double width, double he
       close_(std::move(close)),
       navigation_(profile) {
     overlay_->SetName("game-guide");
+    overlay_->On(EventType::Detach, [this] { navigation_.Close(); });
     overlay_->OnCapture(EventType::PointerDown, [this](Event& event) { BeginSwipe(event); });
     overlay_->OnCapture(EventType::PointerMove, [this](Event& event) { FollowSwipe(event); });
     overlay_->OnCapture(EventType::PointerUp, [this](Event& event) { EndSwipe(event); });
@@ -198,7 +199,11 @@ void GameGuidePanel::EndSwipe(const Event& event) {
     const Swipe swipe = *std::exchange(swipe_, std::nullopt);
     const int change = GameGuideNavigation::SwipePage(event.position.x() - swipe.start.x(), swipe.farthestVertical, u_);
     // The scroll view has yet to see this release, so the page must not be rebuilt under it.
-    if (change != 0) overlay_->After(0, [this, change] { Go(navigation_.Page() + change); });
+    if (change != 0) {
+        overlay_->After(0, [this, change] {
+            if (navigation_.IsOpen()) Go(navigation_.Page() + change);
+        });
+    }
 }
 
 } // namespace burraco

@@ -79,19 +79,20 @@ void SettingsScreen::Deck(const ElementPtr& column) const {
 void SettingsScreen::Sizes(const ElementPtr& column) const {
     SectionTitle(column, L("Carte in mano", "Cards in hand"), u_);
     const auto row = Row(column, Justify::SpaceBetween);
-    SizeTile(row, ReadabilityMode::Standard, L("Standard", "Standard"), 24);
-    SizeTile(row, ReadabilityMode::Comfort, "Comfort", 30);
-    SizeTile(row, ReadabilityMode::XL, "XL", 36);
+    SizeTile(row, ReadabilityMode::Standard, "Standard", L("Standard", "Standard"), 24);
+    SizeTile(row, ReadabilityMode::Comfort, "Comfort", "Comfort", 30);
+    SizeTile(row, ReadabilityMode::XL, "XL", "XL", 36);
 }
 
-void SettingsScreen::SizeTile(const ElementPtr& row, ReadabilityMode mode, const QString& label,
+void SettingsScreen::SizeTile(const ElementPtr& row, ReadabilityMode mode, const QString& name, const QString& label,
                               double cardWidth) const {
     const bool current = mode == values_.size;
     const auto pick = [this, mode] {
         if (mode != values_.size) actions_.cardSize(mode);
     };
     const auto tile = row->Add<Button>(pick, QString(), TileStyle(current, u_));
-    tile->SetTooltip(label);
+    // The setting's own name, which the guide also uses, whatever the language.
+    tile->SetTooltip(name);
     tile->Restyle().Size(Percent(31.5), 128 * u_).Radius(16 * u_).PaddingBottom(10 * u_);
     tile->Restyle().AlignItems(Align::Center).JustifyContent(Justify::End);
     if (current) tile->Restyle().Background(Brass.WithAlpha(0.2));

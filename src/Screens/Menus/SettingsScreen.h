@@ -38,7 +38,8 @@ private:
     void Account(const ui::ElementPtr& column) const;
     void Deck(const ui::ElementPtr& column) const;
     void Sizes(const ui::ElementPtr& column) const;
-    void SizeTile(const ui::ElementPtr& row, ReadabilityMode mode, const QString& label, double cardWidth) const;
+    void SizeTile(const ui::ElementPtr& row, ReadabilityMode mode, const QString& name, const QString& label,
+                  double cardWidth) const;
     void Options(const ui::ElementPtr& column);
 
     TableArt& art_;
