@@ -1,12 +1,19 @@
 #include "App/AppTest.h"
 #include "Locale/TableRuleChoices.h"
 #include "Support/Device/Await.h"
+#include "Support/Main/LogCapture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace burraco {
 namespace {
 
 /// A new person's first evening, from an empty data folder and by what is on the screen alone.
 struct Journey : AppTest {
+    std::string code;
+
     void ChooseLanguageAndReadTheGuide() {
         EXPECT_TRUE(screen.Find("Gioca"));
         screen.Tap("Lingua · Language");
@@ -65,12 +72,27 @@ struct Journey : AppTest {
         screen.Fill("Password", "eleven cards each");
         screen.Tap("I accept the Terms and the Privacy policy");
         Submit("Create account", "Paste the copied code");
-        screen.Fill("code", app.Services().accounts.Service()->PreviewCode().value());
+        code = app.Services().accounts.Service()->PreviewCode().value().toStdString();
+        screen.Fill("code", QString::fromStdString(code));
         Submit("Confirm", "Welcome to the table, Ana");
+    }
+
+    /// Everything that the app left in its data folder and its stored preferences.
+    std::string WhatIsKept() const {
+        std::string kept;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(app.device.folder.Root())) {
+            if (!entry.is_regular_file()) continue;
+            std::ostringstream bytes;
+            bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+            kept += bytes.str();
+        }
+        for (const auto& [key, value] : app.device.preferences.saved) kept += key + '=' + value + '\n';
+        return kept;
     }
 };
 
 TEST_F(Journey, LeadsThroughTheWholeAppAndARestartKeepsWhatWasChosen) {
+    const LogCapture log;
     app.device.preferences.SetString("table-language-v1", "it");
     app.device.files.Write(app.device.folder / AccountRuntime::PreviewMarker, "");
     app.Start();
@@ -96,6 +118,10 @@ TEST_F(Journey, LeadsThroughTheWholeAppAndARestartKeepsWhatWasChosen) {
     screen.Tap("Reduced motion");
     app.Back();
     CreateAPreviewAccount();
+    for (const std::string& secret : {std::string("eleven cards each"), code}) {
+        EXPECT_FALSE(log.Contains(secret)) << secret;
+        EXPECT_EQ(WhatIsKept().find(secret), std::string::npos) << secret;
+    }
 
     app.Start();
     EXPECT_TRUE(app.Services().accounts.SignedIn());
