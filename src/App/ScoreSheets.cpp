@@ -11,8 +11,14 @@ namespace {
 using TableLocale::F;
 using TableLocale::T;
 
+/// A view of a rule family that keeps no such entry reads as none.
+template <class Value>
+Value EntryOr(const std::vector<Value>& entries, int index, Value none) {
+    return index >= 0 && index < std::ssize(entries) ? entries[index] : none;
+}
+
 ScorePlayer ScoreSeat(const ObservationDto& o, int seat) {
-    const int cards = o.handCounts.at(seat);
+    const int cards = EntryOr(o.handCounts, seat, 0);
     return {TableTexts::SeatName(seat), cards, TableTexts::Cards(cards)};
 }
 
@@ -24,8 +30,8 @@ ScoreTeam TeamScore(const ObservationDto& o, int team) {
             .points = points,
             .facts = {TableTexts::Melds(TeamMeldCount(o, team)),
                       TableLocale::Plural(TeamBurracoCount(o, team), "burraco", "burrachi", "burraco", "burracos"),
-                      o.pozzettoTaken.at(team) ? T("Pozzetto preso", "Pot taken")
-                                               : T("Pozzetto da prendere", "Pot to take")},
+                      EntryOr<bool>(o.pozzettoTaken, team, false) ? T("Pozzetto preso", "Pot taken")
+                                                                  : T("Pozzetto da prendere", "Pot to take")},
             .players = {ScoreSeat(o, team), ScoreSeat(o, PartnerOf(team))},
             .ours = team == 0};
 }

@@ -86,6 +86,39 @@ TEST_F(TableInput, ASwipeTurnsThePageWhenItIsLongOrFast) {
     }
 }
 
+TEST_F(TableInput, WithReducedMotionMovesLandAtOnceAndTheOthersPlayATenthOfASecondApart) {
+    app.device.preferences.SetInt("reduced-motion-v1", 1);
+    app.StartRound("RERIV_2026", 11);
+    ASSERT_TRUE(Table().round.HumanTurn());
+    const std::size_t held = app.Observation().ownHand.size();
+    screen.Tap(app.PileCenter(Pile::Stock));
+    screen.Advance();
+    EXPECT_FALSE(Table().activity.busy);
+    EXPECT_EQ(app.Observation().ownHand.size(), held + 1);
+
+    const int page = Table().Fan().page;
+    screen.Tap("Next cards");
+    screen.Advance();
+    EXPECT_NE(Table().Fan().page, page) << "an arrow turns the page at once";
+    const QPointF from = app.Reach(FirstCard());
+    screen.Drag(from, from + QPointF(100, 0), 1);
+    screen.Advance();
+    EXPECT_FALSE(Table().activity.Dragging()) << "a short swipe snaps back at once";
+    EXPECT_EQ(Table().scene.drawn.CardView(FirstCard())->GetStyle().translation, QPointF());
+
+    const int card = FirstCard();
+    screen.Drag(app.Reach(card), app.PileCenter(Pile::Discard));
+    screen.Advance();
+    EXPECT_EQ(app.Observation().discard.back(), card);
+    EXPECT_FALSE(screen.Find("Release"));
+    ASSERT_TRUE(Table().round.ComputerTurn());
+    const int version = Table().round.DecisionVersion();
+    for (const int moves : {0, 1, 2}) {
+        EXPECT_EQ(Table().round.DecisionVersion(), version + moves);
+        screen.Advance(0.12);
+    }
+}
+
 TEST_F(TableInput, ZoomingOutShowsTheSeatsAndTheCentreButtonComesBack) {
     screen.Pinch(Table().scene.view.Center(), {300, 0}, {150, 30});
     app.Settle();

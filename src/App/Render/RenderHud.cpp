@@ -4,6 +4,8 @@
 #include "Table/TableOverview.h"
 #include "Table/TableTexts.h"
 
+#include <algorithm>
+
 namespace burraco {
 namespace {
 
@@ -91,15 +93,17 @@ void RenderSeats(TableContext& table) {
     const ObservationDto& o = table.round.Observation();
     const TableLayout& layout = table.scene.layout;
     auto& drawn = table.scene.drawn;
-    for (int seat = 0; seat < SeatCount; ++seat) {
+    const int seats = std::min(static_cast<int>(o.handCounts.size()), SeatCount);
+    for (int seat = 0; seat < seats; ++seat) {
         const auto place = layout.Seat(seat);
-        const int count = o.handCounts.at(seat);
+        const int count = o.handCounts[seat];
         const bool person = seat == LocalTableSession::HumanSeat, lastCard = count == 1;
         if (!person) {
             TableHud::SeatFan(drawn.overviewLayer, place.fan, TableOverview::SeatAngle(seat), table.art.Back(seat),
                               count, layout.SeatCardWidth());
         }
-        QString note = o.pozzettoTaken.at(TeamOf(seat)) ? T("Pozzetto preso", "Pot taken") : QString();
+        const bool potTaken = TeamOf(seat) < std::ssize(o.pozzettoTaken) && o.pozzettoTaken[TeamOf(seat)];
+        QString note = potTaken ? T("Pozzetto preso", "Pot taken") : QString();
         if (lastCard) note = T("Ultima carta", "Last card");
         const bool active = seat == o.currentPlayer && !table.round.Session().IsTerminal();
         drawn.upright.push_back(TableHud::SeatChip(drawn.overviewLayer, place.chip, layout.Unit(),
