@@ -304,16 +304,23 @@ void Renderer::Draw(const DrawList& list, Kept& kept, Redraw redraw) {
         drawn.reset();
     }
     gpu_->Prepare(list.Textures());
-    std::vector<QRect> bounds;
-    bounds.reserve(list.Commands().size());
-    for (const auto& command : list.Commands()) bounds.push_back(Bounds(list, command));
     const QRect whole(QPoint(), size);
     redrawn_.assign(1, whole);
-    if (redraw == Redraw::Changes && drawn) {
-        if (auto changes = drawn->Changes(list, bounds, *gpu_)) redrawn_ = std::move(*changes);
+    // Only a picture that may be drawn again in part needs to know how far each command reaches.
+    const bool partly = redraw == Redraw::Changes;
+    std::vector<QRect> reach;
+    reach.reserve(list.Commands().size());
+    for (const auto& command : list.Commands()) reach.push_back(partly ? Bounds(list, command) : command.scissor);
+    if (partly) {
+        if (drawn) {
+            if (auto changes = drawn->Changes(list, reach, *gpu_)) redrawn_ = std::move(*changes);
+        } else {
+            drawn = std::make_unique<Drawn>();
+        }
+        drawn->Keep(list, reach, *gpu_);
+    } else {
+        drawn.reset();
     }
-    if (!drawn) drawn = std::make_unique<Drawn>();
-    drawn->Keep(list, std::move(bounds), *gpu_);
     if (redrawn_.empty()) {
         kept.drawn = std::move(drawn);
         return;
@@ -347,7 +354,14 @@ void Renderer::Draw(const DrawList& list, Kept& kept, Redraw redraw) {
                 gl.glScissor(part.x(), size.height() - part.y() - part.height(), part.width(), part.height());
             return !part.isEmpty();
         };
-        if (cut(whole)) clear(SideBars);
+        if (area == whole) {
+            // Without a scissor, as software GL clears a whole surface fastest so.
+            gl.glDisable(GL_SCISSOR_TEST);
+            clear(SideBars);
+            gl.glEnable(GL_SCISSOR_TEST);
+        } else if (cut(whole)) {
+            clear(SideBars);
+        }
         for (std::size_t i = 0; i < list.Commands().size(); ++i) {
             const auto& command = list.Commands()[i];
             if (command.kind == Kind::BeginLayer) {
@@ -359,7 +373,7 @@ void Renderer::Draw(const DrawList& list, Kept& kept, Redraw redraw) {
                 --depth;
                 gl.glBindFramebuffer(GL_FRAMEBUFFER, depth > 0 ? layers_[depth - 1]->handle() : framebuffer);
             }
-            if (!cut(drawn->bounds[i])) continue;
+            if (!cut(reach[i])) continue;
             if (command.kind == Kind::EndLayer) {
                 gl.glBindTexture(GL_TEXTURE_2D, layers_[depth]->texture());
             } else {
