@@ -365,8 +365,17 @@ void Renderer::Draw(const DrawList& list, Kept& kept, Redraw redraw) {
         for (std::size_t i = 0; i < list.Commands().size(); ++i) {
             const auto& command = list.Commands()[i];
             if (command.kind == Kind::BeginLayer) {
-                gl.glBindFramebuffer(GL_FRAMEBUFFER, LayerAt(depth++, size).handle());
-                if (cut(command.scissor)) clear(Transparent);
+                if (++depth; !cut(command.scissor)) {
+                    // A layer shows only inside its scissor, so one that is wholly outside the area can be passed by.
+                    for (int open = 1; open > 0 && i + 1 < list.Commands().size();) {
+                        const Kind kind = list.Commands()[++i].kind;
+                        open += kind == Kind::BeginLayer ? 1 : (kind == Kind::EndLayer ? -1 : 0);
+                    }
+                    --depth;
+                    continue;
+                }
+                gl.glBindFramebuffer(GL_FRAMEBUFFER, LayerAt(depth - 1, size).handle());
+                clear(Transparent);
                 continue;
             }
             if (command.kind == Kind::EndLayer) {
