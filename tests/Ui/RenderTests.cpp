@@ -55,6 +55,67 @@ TEST(Renderer, LosesNoPictureWithItsContext) {
     EXPECT_EQ(screen.Picture(), before);
 }
 
+TEST(Renderer, DrawsAgainOnlyWhatChangedYetAsIfItDrewEverything) {
+    UiHarness screen(Tiny);
+    screen.Root()->Restyle().Background(Black);
+    QImage pixels(16, 16, QImage::Format_RGB32);
+    pixels.fill(Qt::green);
+    const auto texture = Texture::FromImage(pixels, Texture::Mipmaps::Yes);
+    const auto box = screen.Root()->Add(Style().At(100, 100, 200, 200).Radius(40).Background(Red));
+    const auto picture = screen.Root()->Add<Picture>(texture, ScaleMode::Stretch, Style().At(600, 100, 300, 300));
+    const auto group = screen.Root()->Add(Style().At(100, 1200, 600, 400).Opacity(0.6).Background(Blue));
+    const auto inner = group->Add(Style().At(50, 50, 200, 200).Radius(30).Background(White));
+    screen.Root()->Add<Label>("♠ 7", Style().At(100, 600, 800, 300).FontSize(200));
+
+    enum class Drawn { Everything, Part, Nothing, Either };
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        Drawn drawn;
+    };
+    const std::vector<Step> steps = {
+        {"the first frame", [] {}, Drawn::Everything},
+        {"nothing", [] {}, Drawn::Nothing},
+        {"a box moves", [&] { box->Restyle().Left(140); }, Drawn::Part},
+        {"a box changes colour", [&] { box->Restyle().Background(White); }, Drawn::Part},
+        {"a picture changes its pixels", [&] { pixels.fill(Qt::yellow), texture->Update(pixels); }, Drawn::Part},
+        {"a picture is replaced", [&] { pixels.fill(Qt::cyan), picture->SetTexture(Texture::FromImage(pixels)); },
+         Drawn::Part},
+        {"a box moves in a faded group", [&] { inner->Restyle().Left(300); }, Drawn::Part},
+        {"the group fades further", [&] { group->Restyle().Opacity(0.3); }, Drawn::Part},
+        {"a box appears in the group", [&] { group->Add(Style().At(0, 300, 100, 100).Background(Red)); },
+         Drawn::Either},
+        {"the box goes", [&] { box->Remove(); }, Drawn::Either},
+        {"the group shows in full", [&] { group->Restyle().Opacity(1); }, Drawn::Either},
+        {"a box covers most", [&] { inner->Restyle().At(-100, -1200, 1080, 1500); }, Drawn::Everything},
+    };
+    ui::Renderer partly, wholly;
+    const QRect surface(QPoint(), Tiny);
+    QImage last;
+    for (const auto& [change, make, drawn] : steps) {
+        SCOPED_TRACE(change);
+        make();
+        const auto& list = screen.Paint();
+        partly.DrawOffscreen(list, ui::Renderer::Redraw::Changes);
+        wholly.DrawOffscreen(list);
+        const QImage shown = partly.ReadPixels();
+        EXPECT_EQ(shown, wholly.ReadPixels());
+        EXPECT_EQ(shown == last, drawn == Drawn::Nothing);
+        last = shown;
+
+        int redrawn = 0;
+        for (const QRect& area : partly.Redrawn()) redrawn += area.width() * area.height();
+        if (drawn == Drawn::Everything) {
+            EXPECT_EQ(partly.Redrawn(), std::vector{surface});
+        } else if (drawn == Drawn::Part) {
+            EXPECT_GT(redrawn, 0);
+            EXPECT_LT(redrawn, surface.width() * surface.height() / 4);
+        } else if (drawn == Drawn::Nothing) {
+            EXPECT_EQ(redrawn, 0);
+        }
+    }
+}
+
 TEST(Window, CentresTheLayoutTakesTheMouseAndRestsWhenNothingChanges) {
     FrameLoop loop(FrameLoop::Clock::Live);
     Window window({800, 640});

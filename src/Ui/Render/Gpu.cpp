@@ -104,6 +104,11 @@ void Gpu::BindPrepared(const Texture* texture) {
     gl_.glBindTexture(GL_TEXTURE_2D, residents_.at(texture ? texture : white_.get()).name);
 }
 
+std::uint64_t Gpu::Stamp(const Texture* texture) const {
+    const auto resident = residents_.find(texture ? texture : white_.get());
+    return resident == residents_.end() ? 0 : resident->second.stamp;
+}
+
 void Gpu::DrawTriangles(std::span<const float> vertices, std::initializer_list<int> sizes,
                         std::span<const std::uint32_t> indices) {
     Upload(std::as_bytes(vertices), sizes, indices);
@@ -198,6 +203,7 @@ void Gpu::Store(Texture& texture, Resident& resident, const QImage& pixels, int 
     FinishTexture(texture, pixels.size());
     resident.revision = texture.Revision();
     resident.halvings = halvings;
+    resident.stamp = ++stamps_;
 }
 
 void Gpu::Render(RenderTarget& target, Resident& resident, int halvings) {
@@ -205,6 +211,7 @@ void Gpu::Render(RenderTarget& target, Resident& resident, int halvings) {
     // Noted first, so that a painter that throws is not run again in every frame.
     resident.revision = target.Revision();
     resident.halvings = targetHalvings_ = halvings;
+    resident.stamp = ++stamps_;
     if (!resident.framebuffer || resident.framebuffer->size() != size) {
         const auto depth = target.HasDepth() ? QOpenGLFramebufferObject::Depth : QOpenGLFramebufferObject::NoAttachment;
         resident.framebuffer = std::make_unique<QOpenGLFramebufferObject>(size, depth);

@@ -49,6 +49,8 @@ public:
     void Prepare(std::span<const DrawList::TextureUse> uses);
     /// Binds a texture that `Prepare` has seen, or white for null, to the active unit.
     void BindPrepared(const Texture* texture);
+    /// Changes whenever the pixels held for this texture do, however it came to be stored again; 0 while none are.
+    std::uint64_t Stamp(const Texture* texture) const;
 
 private:
     struct Resident {
@@ -57,7 +59,7 @@ private:
         std::unique_ptr<QOpenGLFramebufferObject> framebuffer;
         std::optional<std::uint64_t> revision;
         int halvings = 0;
-        std::uint64_t lastUsed = 0;
+        std::uint64_t stamp = 0, lastUsed = 0;
     };
 
     Resident& ResidentOf(const TexturePtr& texture);
@@ -71,7 +73,7 @@ private:
     std::map<std::string, std::unique_ptr<QOpenGLShaderProgram>, std::less<>> programs_;
     std::unordered_map<const Texture*, Resident> residents_;
     TexturePtr white_;
-    std::uint64_t frame_ = 0;
+    std::uint64_t frame_ = 0, stamps_ = 0;
     int targetHalvings_ = 0;
     GLuint vertexArray_ = 0;
     std::array<GLuint, 2> buffers_{};

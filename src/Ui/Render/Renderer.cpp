@@ -9,10 +9,21 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
 namespace burraco::ui {
 namespace {
 
 constexpr Color SideBars(0.012, 0.027, 0.02);
+/// Changes in more separate places than this are drawn again as the one box around them.
+constexpr std::size_t MostAreas = 4;
+/// Beyond this share of the surface, drawing everything costs hardly more than drawing what changed.
+constexpr double MostChangedShare = 0.5;
+
+using Kind = DrawList::Command::Kind;
 
 const std::string PlainShader = R"(
 #ifdef VERTEX
@@ -90,7 +101,129 @@ void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, Threshold);
 }
 
+/// Where a command can touch pixels: around its triangles and inside its scissor. A layer's start clears its scissor.
+QRect Bounds(const DrawList& list, const DrawList::Command& command) {
+    if (command.kind == Kind::BeginLayer) return command.scissor;
+    if (command.indexCount == 0) return {};
+    constexpr float Far = 1e6;
+    float left = Far, top = Far, right = -Far, bottom = -Far;
+    for (const auto index : std::span(list.Indices()).subspan(command.firstIndex, command.indexCount)) {
+        const auto& vertex = list.Vertices()[index];
+        left = std::min(left, vertex.x);
+        top = std::min(top, vertex.y);
+        right = std::max(right, vertex.x);
+        bottom = std::max(bottom, vertex.y);
+    }
+    const auto pixel = [&](float at) { return static_cast<int>(std::clamp(at, -Far, Far)); };
+    // A pixel more on every side, against rounding.
+    const QRect around(QPoint(pixel(std::floor(left)) - 1, pixel(std::floor(top)) - 1),
+                       QPoint(pixel(std::ceil(right)) + 1, pixel(std::ceil(bottom)) + 1));
+    return around & command.scissor;
+}
+
+/// Few areas that cover all of these, or none when drawing everything would be as cheap.
+std::optional<std::vector<QRect>> Areas(std::span<const QRect> changes, QSize surface) {
+    const QRect whole(QPoint(), surface);
+    std::vector<QRect> areas;
+    for (const QRect& change : changes) {
+        QRect area = change & whole;
+        if (area.isEmpty()) continue;
+        for (auto met = areas.begin(); met != areas.end();) {
+            if (!met->intersects(area)) {
+                ++met;
+                continue;
+            }
+            area |= *met;
+            areas.erase(met);
+            met = areas.begin();
+        }
+        areas.push_back(area);
+    }
+    if (areas.size() > MostAreas) {
+        QRect around;
+        for (const QRect& area : areas) around |= area;
+        areas.assign(1, around);
+    }
+    double pixels = 0;
+    for (const QRect& area : areas) pixels += static_cast<double>(area.width()) * area.height();
+    if (pixels > MostChangedShare * surface.width() * surface.height()) return std::nullopt;
+    return areas;
+}
+
 } // namespace
+
+/// A copy of the last list drawn on a kept picture, and which pixels its textures had.
+struct Renderer::Drawn {
+    struct Picture {
+        std::weak_ptr<Texture> texture;
+        std::uint64_t stamp;
+    };
+
+    QSize surface;
+    std::vector<DrawList::Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<DrawList::Command> commands;
+    std::vector<QRect> bounds;
+    std::unordered_map<const Texture*, Picture> pictures;
+
+    void Keep(const DrawList& list, std::vector<QRect> listBounds, const Gpu& gpu) {
+        surface = list.Surface();
+        vertices = list.Vertices();
+        indices = list.Indices();
+        commands = list.Commands();
+        bounds = std::move(listBounds);
+        pictures.clear();
+        for (const auto& use : list.Textures())
+            pictures[use.texture.get()] = {use.texture, gpu.Stamp(use.texture.get())};
+    }
+
+    /// The areas in which `list` looks different from what was drawn, or none when in doubt. Both lists must have the
+    /// same commands, in the same order, for a command to be compared with its namesake.
+    std::optional<std::vector<QRect>> Changes(const DrawList& list, std::span<const QRect> listBounds,
+                                              const Gpu& gpu) const {
+        const auto& now = list.Commands();
+        if (list.Surface() != surface || now.size() != commands.size()) return std::nullopt;
+        // A texture at the address of one that has gone is another texture.
+        std::unordered_map<const Texture*, bool> unchanged;
+        for (const auto& use : list.Textures()) {
+            const auto kept = pictures.find(use.texture.get());
+            unchanged[use.texture.get()] = kept != pictures.end() && kept->second.texture.lock() == use.texture &&
+                                           kept->second.stamp == gpu.Stamp(use.texture.get());
+        }
+        const auto sameTexture = [&](const Texture* texture) {
+            const auto known = unchanged.find(texture);
+            return !texture || (known != unchanged.end() && known->second);
+        };
+        const auto sameTriangles = [&](const DrawList::Command& before, const DrawList::Command& after) {
+            for (std::uint32_t i = 0; i < after.indexCount; ++i) {
+                const auto& a = vertices[indices[before.firstIndex + i]];
+                const auto& b = list.Vertices()[list.Indices()[after.firstIndex + i]];
+                if (std::memcmp(&a, &b, sizeof(a)) != 0) return false;
+            }
+            return true;
+        };
+        std::vector<QRect> changes;
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const auto &before = commands[i], &after = now[i];
+            if (before.kind != after.kind) return std::nullopt;
+            if (before.shaped == after.shaped && before.texture == after.texture && before.scissor == after.scissor &&
+                before.indexCount == after.indexCount && sameTexture(after.texture) && sameTriangles(before, after)) {
+                continue;
+            }
+            changes.push_back(bounds[i]);
+            changes.push_back(listBounds[i]);
+        }
+        return Areas(changes, surface);
+    }
+};
+
+Renderer::Kept::Kept() = default;
+Renderer::Kept::~Kept() = default;
+
+void Renderer::Kept::Reset() {
+    framebuffer.reset();
+    drawn.reset();
+}
 
 QSurfaceFormat Renderer::Format() {
     QSurfaceFormat format;
@@ -112,7 +245,8 @@ Renderer::~Renderer() {
 void Renderer::ReleaseContext() {
     if (context_) context_->makeCurrent(offscreen_.get());
     layers_.clear();
-    picture_.reset();
+    frame_.Reset();
+    picture_.Reset();
     gpu_.reset();
     context_.reset();
 }
@@ -132,21 +266,25 @@ void Renderer::MakeCurrent(QSurface& surface) {
 
 void Renderer::Present(const DrawList& list, QSurface& window) {
     MakeCurrent(window);
-    Draw(list, context_->defaultFramebufferObject());
+    Draw(list, frame_, Redraw::Changes);
+    auto& gl = gpu_->Gl();
+    const QSize size = list.Surface();
+    gl.glDisable(GL_SCISSOR_TEST);
+    gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer->handle());
+    gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, context_->defaultFramebufferObject());
+    gl.glBlitFramebuffer(0, 0, size.width(), size.height(), 0, 0, size.width(), size.height(), GL_COLOR_BUFFER_BIT,
+                         GL_NEAREST);
     context_->swapBuffers(&window);
 }
 
-void Renderer::DrawOffscreen(const DrawList& list) {
+void Renderer::DrawOffscreen(const DrawList& list, Redraw redraw) {
     MakeCurrent(*offscreen_);
-    if (!picture_ || picture_->size() != list.Surface()) {
-        picture_ = std::make_unique<QOpenGLFramebufferObject>(list.Surface());
-    }
-    Draw(list, picture_->handle());
+    Draw(list, picture_, redraw);
 }
 
 QImage Renderer::ReadPixels() {
     MakeCurrent(*offscreen_);
-    return picture_ ? picture_->toImage().convertToFormat(QImage::Format_RGB32) : QImage();
+    return picture_.framebuffer ? picture_.framebuffer->toImage().convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
 QOpenGLFramebufferObject& Renderer::LayerAt(std::size_t depth, QSize size) {
@@ -156,13 +294,39 @@ QOpenGLFramebufferObject& Renderer::LayerAt(std::size_t depth, QSize size) {
     return *layer;
 }
 
-void Renderer::Draw(const DrawList& list, unsigned framebuffer) {
-    using Kind = DrawList::Command::Kind;
+void Renderer::Draw(const DrawList& list, Kept& kept, Redraw redraw) {
     auto& gl = gpu_->Gl();
     const QSize size = list.Surface();
+    // Until this frame is drawn whole, the picture holds no list that is known.
+    auto drawn = std::move(kept.drawn);
+    if (!kept.framebuffer || kept.framebuffer->size() != size) {
+        kept.framebuffer = std::make_unique<QOpenGLFramebufferObject>(size);
+        drawn.reset();
+    }
     gpu_->Prepare(list.Textures());
-    gpu_->Upload(std::as_bytes(std::span(list.Vertices())), {4, 4, 4, 4, 4, 4, 4}, list.Indices());
+    const QRect whole(QPoint(), size);
+    redrawn_.assign(1, whole);
+    // Only a picture that may be drawn again in part needs to know how far each command reaches.
+    const bool partly = redraw == Redraw::Changes;
+    std::vector<QRect> reach;
+    reach.reserve(list.Commands().size());
+    for (const auto& command : list.Commands()) reach.push_back(partly ? Bounds(list, command) : command.scissor);
+    if (partly) {
+        if (drawn) {
+            if (auto changes = drawn->Changes(list, reach, *gpu_)) redrawn_ = std::move(*changes);
+        } else {
+            drawn = std::make_unique<Drawn>();
+        }
+        drawn->Keep(list, reach, *gpu_);
+    } else {
+        drawn.reset();
+    }
+    if (redrawn_.empty()) {
+        kept.drawn = std::move(drawn);
+        return;
+    }
 
+    gpu_->Upload(std::as_bytes(std::span(list.Vertices())), {4, 4, 4, 4, 4, 4, 4}, list.Indices());
     std::array<QOpenGLShaderProgram*, 2> programs{};
     for (const bool shaped : {false, true}) {
         programs[shaped] = &gpu_->UseProgram(shaped ? ShapedShader : PlainShader);
@@ -172,32 +336,63 @@ void Renderer::Draw(const DrawList& list, unsigned framebuffer) {
         gl.glClearColor(color.r, color.g, color.b, color.a);
         gl.glClear(GL_COLOR_BUFFER_BIT);
     };
+    const GLuint framebuffer = kept.framebuffer->handle();
     gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     gl.glViewport(0, 0, size.width(), size.height());
-    for (const GLenum off : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}) gl.glDisable(off);
-    clear(SideBars);
+    for (const GLenum off : {GL_DEPTH_TEST, GL_CULL_FACE}) gl.glDisable(off);
     gl.glEnable(GL_SCISSOR_TEST);
     gl.glEnable(GL_BLEND);
     gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    std::size_t depth = 0;
-    for (const auto& command : list.Commands()) {
-        const QRect& area = command.scissor;
-        gl.glScissor(area.x(), size.height() - area.y() - area.height(), area.width(), area.height());
-        if (command.kind == Kind::BeginLayer) {
-            gl.glBindFramebuffer(GL_FRAMEBUFFER, LayerAt(depth++, size).handle());
-            clear(Transparent);
-            continue;
+    for (const QRect& area : redrawn_) {
+        std::size_t depth = 0;
+        // A layer is drawn a pixel further out than what it is drawn on, which may sample its neighbours.
+        const auto cut = [&](const QRect& rect) {
+            const int margin = static_cast<int>(depth);
+            const QRect part = rect & area.adjusted(-margin, -margin, margin, margin);
+            if (!part.isEmpty())
+                gl.glScissor(part.x(), size.height() - part.y() - part.height(), part.width(), part.height());
+            return !part.isEmpty();
+        };
+        if (area == whole) {
+            // Without a scissor, as software GL clears a whole surface fastest so.
+            gl.glDisable(GL_SCISSOR_TEST);
+            clear(SideBars);
+            gl.glEnable(GL_SCISSOR_TEST);
+        } else if (cut(whole)) {
+            clear(SideBars);
         }
-        if (command.kind == Kind::EndLayer) {
-            gl.glBindTexture(GL_TEXTURE_2D, layers_[--depth]->texture());
-            gl.glBindFramebuffer(GL_FRAMEBUFFER, depth > 0 ? layers_[depth - 1]->handle() : framebuffer);
-        } else {
-            gpu_->BindPrepared(command.texture);
+        for (std::size_t i = 0; i < list.Commands().size(); ++i) {
+            const auto& command = list.Commands()[i];
+            if (command.kind == Kind::BeginLayer) {
+                if (++depth; !cut(command.scissor)) {
+                    // A layer shows only inside its scissor, so one that is wholly outside the area can be passed by.
+                    for (int open = 1; open > 0 && i + 1 < list.Commands().size();) {
+                        const Kind kind = list.Commands()[++i].kind;
+                        open += kind == Kind::BeginLayer ? 1 : (kind == Kind::EndLayer ? -1 : 0);
+                    }
+                    --depth;
+                    continue;
+                }
+                gl.glBindFramebuffer(GL_FRAMEBUFFER, LayerAt(depth - 1, size).handle());
+                clear(Transparent);
+                continue;
+            }
+            if (command.kind == Kind::EndLayer) {
+                --depth;
+                gl.glBindFramebuffer(GL_FRAMEBUFFER, depth > 0 ? layers_[depth - 1]->handle() : framebuffer);
+            }
+            if (!cut(reach[i])) continue;
+            if (command.kind == Kind::EndLayer) {
+                gl.glBindTexture(GL_TEXTURE_2D, layers_[depth]->texture());
+            } else {
+                gpu_->BindPrepared(command.texture);
+            }
+            gl.glUseProgram(programs[command.shaped]->programId());
+            gpu_->DrawRange(command.firstIndex, command.indexCount);
         }
-        gl.glUseProgram(programs[command.shaped]->programId());
-        gpu_->DrawRange(command.firstIndex, command.indexCount);
     }
+    kept.drawn = std::move(drawn);
 }
 
 } // namespace burraco::ui

@@ -25,26 +25,44 @@ public:
     Renderer();
     ~Renderer();
 
+    /// How much of a picture that is kept from one frame to the next is drawn again.
+    enum class Redraw { Everything, Changes };
+
     /// Throws `InvalidOperationError` when there is no GL to be had. Drawing calls it by itself.
     void MakeCurrent(QSurface& surface);
-    /// Draws on a window and swaps its buffers.
+    /// Draws on a window and swaps its buffers. It keeps the frame, so that the next draws only what differs.
     void Present(const DrawList& list, QSurface& window);
     /// Draws off screen; the pixels stay there until `ReadPixels` asks for them.
-    void DrawOffscreen(const DrawList& list);
+    void DrawOffscreen(const DrawList& list, Redraw redraw = Redraw::Everything);
     QImage ReadPixels();
+    /// The device pixels, with y down, that the last drawing touched: the whole surface, the parts of it that changed,
+    /// or nothing.
+    const std::vector<QRect>& Redrawn() const { return redrawn_; }
 
     /// Gives up the context and everything in it, as a loss of the device would.
     void ReleaseContext();
 
 private:
-    void Draw(const DrawList& list, unsigned framebuffer);
+    struct Drawn;
+    /// A picture that outlives its frame, with what was drawn in it.
+    struct Kept {
+        std::unique_ptr<QOpenGLFramebufferObject> framebuffer;
+        std::unique_ptr<Drawn> drawn;
+
+        Kept();
+        ~Kept();
+        void Reset();
+    };
+
+    void Draw(const DrawList& list, Kept& kept, Redraw redraw);
     QOpenGLFramebufferObject& LayerAt(std::size_t depth, QSize size);
 
     std::unique_ptr<QOffscreenSurface> offscreen_;
     std::unique_ptr<QOpenGLContext> context_;
     std::unique_ptr<Gpu> gpu_;
-    std::unique_ptr<QOpenGLFramebufferObject> picture_;
+    Kept frame_, picture_;
     std::vector<std::unique_ptr<QOpenGLFramebufferObject>> layers_;
+    std::vector<QRect> redrawn_;
 };
 
 } // namespace burraco::ui
