@@ -11,29 +11,23 @@ namespace {
 using TableLocale::F;
 using TableLocale::T;
 
-/// A view of a rule family that keeps no such entry reads as none.
-template <class Value>
-Value EntryOr(const std::vector<Value>& entries, int index, Value none) {
-    return index >= 0 && index < std::ssize(entries) ? entries[index] : none;
-}
-
 ScorePlayer ScoreSeat(const ObservationDto& o, int seat) {
-    const int cards = EntryOr(o.handCounts, seat, 0);
+    const int cards = HandCountOf(o, seat);
     return {TableTexts::SeatName(seat), cards, TableTexts::Cards(cards)};
 }
 
 ScoreTeam TeamScore(const ObservationDto& o, int team) {
     const int points = o.scores.at(team);
-    return {.name = TableTexts::TeamCapitals(team),
-            .members = TableTexts::SeatName(team) + " · " + TableTexts::SeatName(PartnerOf(team)),
-            .pointsWord = points == 1 ? T("punto", "point") : T("punti", "points"),
-            .points = points,
-            .facts = {TableTexts::Melds(TeamMeldCount(o, team)),
-                      TableLocale::Plural(TeamBurracoCount(o, team), "burraco", "burrachi", "burraco", "burracos"),
-                      EntryOr<bool>(o.pozzettoTaken, team, false) ? T("Pozzetto preso", "Pot taken")
-                                                                  : T("Pozzetto da prendere", "Pot to take")},
-            .players = {ScoreSeat(o, team), ScoreSeat(o, PartnerOf(team))},
-            .ours = team == 0};
+    return {
+        .name = TableTexts::TeamCapitals(team),
+        .members = TableTexts::SeatName(team) + " · " + TableTexts::SeatName(PartnerOf(team)),
+        .pointsWord = points == 1 ? T("punto", "point") : T("punti", "points"),
+        .points = points,
+        .facts = {TableTexts::Melds(TeamMeldCount(o, team)),
+                  TableLocale::Plural(TeamBurracoCount(o, team), "burraco", "burrachi", "burraco", "burracos"),
+                  PotTakenBy(o, team) ? T("Pozzetto preso", "Pot taken") : T("Pozzetto da prendere", "Pot to take")},
+        .players = {ScoreSeat(o, team), ScoreSeat(o, PartnerOf(team))},
+        .ours = team == 0};
 }
 
 QString Ending(const ObservationDto& o) {

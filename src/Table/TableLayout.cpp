@@ -71,6 +71,14 @@ int TeamBurracoCount(const ObservationDto& o, int team) {
         o.melds, [team](const MeldDto& meld) { return meld.team == team && MeldFold::Folded(meld); }));
 }
 
+int HandCountOf(const ObservationDto& o, int seat) {
+    return seat >= 0 && seat < std::ssize(o.handCounts) ? o.handCounts[seat] : 0;
+}
+
+bool PotTakenBy(const ObservationDto& o, int team) {
+    return team >= 0 && team < std::ssize(o.pozzettoTaken) && o.pozzettoTaken[team];
+}
+
 int MeldPageOf(const ObservationDto& o, int index) {
     return TeamMeldPosition(o, index) / MeldsOnAPage;
 }

@@ -34,6 +34,9 @@ int MeldSlot(const MeldDto& meld, int position);
 int TeamMeldPosition(const ObservationDto& o, int index);
 int TeamMeldCount(const ObservationDto& o, int team);
 int TeamBurracoCount(const ObservationDto& o, int team);
+/// A seat or team that the view of a rule family leaves out holds no cards and has not taken its pot.
+int HandCountOf(const ObservationDto& o, int seat);
+bool PotTakenBy(const ObservationDto& o, int team);
 /// A page shows two melds of each team.
 int MeldPageOf(const ObservationDto& o, int index);
 int MeldPages(const ObservationDto& o);

@@ -1,6 +1,7 @@
 #include "App/Render/RenderSteps.h"
 #include "Locale/ActionLabels.h"
 #include "Table/TableHud.h"
+#include "Table/TableLayout.h"
 #include "Table/TableOverview.h"
 #include "Table/TableTexts.h"
 
@@ -102,8 +103,7 @@ void RenderSeats(TableContext& table) {
             TableHud::SeatFan(drawn.overviewLayer, place.fan, TableOverview::SeatAngle(seat), table.art.Back(seat),
                               count, layout.SeatCardWidth());
         }
-        const bool potTaken = TeamOf(seat) < std::ssize(o.pozzettoTaken) && o.pozzettoTaken[TeamOf(seat)];
-        QString note = potTaken ? T("Pozzetto preso", "Pot taken") : QString();
+        QString note = PotTakenBy(o, TeamOf(seat)) ? T("Pozzetto preso", "Pot taken") : QString();
         if (lastCard) note = T("Ultima carta", "Last card");
         const bool active = seat == o.currentPlayer && !table.round.Session().IsTerminal();
         drawn.upright.push_back(TableHud::SeatChip(drawn.overviewLayer, place.chip, layout.Unit(),
