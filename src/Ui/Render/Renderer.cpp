@@ -159,7 +159,6 @@ struct Renderer::Drawn {
         std::uint64_t stamp;
     };
 
-    QSize surface;
     std::vector<DrawList::Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<DrawList::Command> commands;
@@ -167,7 +166,6 @@ struct Renderer::Drawn {
     std::unordered_map<const Texture*, Picture> pictures;
 
     void Keep(const DrawList& list, std::vector<QRect> listBounds, const Gpu& gpu) {
-        surface = list.Surface();
         vertices = list.Vertices();
         indices = list.Indices();
         commands = list.Commands();
@@ -177,12 +175,13 @@ struct Renderer::Drawn {
             pictures[use.texture.get()] = {use.texture, gpu.Stamp(use.texture.get())};
     }
 
-    /// The areas in which `list` looks different from what was drawn, or none when in doubt. Both lists must have the
-    /// same commands, in the same order, for a command to be compared with its namesake.
+    /// The areas in which `list`, on a surface of the same size, looks different from what was drawn, or none when in
+    /// doubt. Both lists must have the same commands, in the same order, for a command to be compared with its
+    /// namesake.
     std::optional<std::vector<QRect>> Changes(const DrawList& list, std::span<const QRect> listBounds,
                                               const Gpu& gpu) const {
         const auto& now = list.Commands();
-        if (list.Surface() != surface || now.size() != commands.size()) return std::nullopt;
+        if (now.size() != commands.size()) return std::nullopt;
         // A texture at the address of one that has gone is another texture.
         std::unordered_map<const Texture*, bool> unchanged;
         for (const auto& use : list.Textures()) {
@@ -213,7 +212,7 @@ struct Renderer::Drawn {
             changes.push_back(bounds[i]);
             changes.push_back(listBounds[i]);
         }
-        return Areas(changes, surface);
+        return Areas(changes, list.Surface());
     }
 };
 
