@@ -55,6 +55,8 @@ void GameGuidePanel::Build() {
 }
 
 void GameGuidePanel::Go(int page) {
+    // A closed guide builds nothing, whatever was still on its way to it.
+    if (!navigation_.IsOpen()) return;
     navigation_.Jump(page);
     choosingVariant_ = false;
     Build();
@@ -199,11 +201,7 @@ void GameGuidePanel::EndSwipe(const Event& event) {
     const Swipe swipe = *std::exchange(swipe_, std::nullopt);
     const int change = GameGuideNavigation::SwipePage(event.position.x() - swipe.start.x(), swipe.farthestVertical, u_);
     // The scroll view has yet to see this release, so the page must not be rebuilt under it.
-    if (change != 0) {
-        overlay_->After(0, [this, change] {
-            if (navigation_.IsOpen()) Go(navigation_.Page() + change);
-        });
-    }
+    if (change != 0) overlay_->After(0, [this, change] { Go(navigation_.Page() + change); });
 }
 
 } // namespace burraco
