@@ -3,10 +3,6 @@
 #include "Support/Device/Await.h"
 #include "Support/Main/LogCapture.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 namespace burraco {
 namespace {
 
@@ -76,19 +72,6 @@ struct Journey : AppTest {
         screen.Fill("code", QString::fromStdString(code));
         Submit("Confirm", "Welcome to the table, Ana");
     }
-
-    /// Everything that the app left in its data folder and its stored preferences.
-    std::string WhatIsKept() const {
-        std::string kept;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(app.device.folder.Root())) {
-            if (!entry.is_regular_file()) continue;
-            std::ostringstream bytes;
-            bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
-            kept += bytes.str();
-        }
-        for (const auto& [key, value] : app.device.preferences.saved) kept += key + '=' + value + '\n';
-        return kept;
-    }
 };
 
 TEST_F(Journey, LeadsThroughTheWholeAppAndARestartKeepsWhatWasChosen) {
@@ -120,7 +103,7 @@ TEST_F(Journey, LeadsThroughTheWholeAppAndARestartKeepsWhatWasChosen) {
     CreateAPreviewAccount();
     for (const std::string& secret : {std::string("eleven cards each"), code}) {
         EXPECT_FALSE(log.Contains(secret)) << secret;
-        EXPECT_EQ(WhatIsKept().find(secret), std::string::npos) << secret;
+        EXPECT_EQ(app.device.Kept().find(secret), std::string::npos) << secret;
     }
 
     app.Start();

@@ -55,14 +55,7 @@ struct AccountPages : testing::Test, PageServices {
     QString CurrentCode() const { return accounts->Service()->PreviewCode().value_or(StandInBackend::MailedCode); }
 
     /// Everything that the app has written to the log or the device, the keyring aside.
-    std::string Traces() {
-        std::string traces = log.Text();
-        for (const auto& [key, value] : device.preferences.saved) traces += value;
-        for (const FolderEntry& file : device.files.List(device.folder.Root())) {
-            traces += device.files.Read(file.path)->toStdString();
-        }
-        return traces;
-    }
+    std::string Traces() const { return log.Text() + device.Kept(); }
 
     LogCapture log;
     LanguageScope language{Language::English};

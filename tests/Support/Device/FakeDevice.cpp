@@ -2,6 +2,10 @@
 
 #include "Platform/MainThread.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 namespace burraco {
 
 namespace {
@@ -14,6 +18,18 @@ Task<T> Later(T value, std::stop_token token) {
 }
 
 } // namespace
+
+std::string FakeDevice::Kept() const {
+    std::string kept;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Root())) {
+        if (!entry.is_regular_file()) continue;
+        std::ostringstream bytes;
+        bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        kept += bytes.str();
+    }
+    for (const auto& [key, value] : preferences.saved) kept += key + '=' + value + '\n';
+    return kept;
+}
 
 bool MemoryPreferences::Store(const Values& values) {
     saved = values;

@@ -82,6 +82,9 @@ struct FakeDevice {
     Device Get(HttpClient& client) {
         return {folder.Root(), files, preferences, clock, client, network, tokens, android, speech};
     }
+    /// Everything kept on the device, the keyring aside: the bytes of every file in the data folder and its subfolders,
+    /// then the stored preferences.
+    std::string Kept() const;
 
     TempFolder folder;
     FailingFileSystem files;
