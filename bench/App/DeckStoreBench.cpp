@@ -1,5 +1,6 @@
 #include "DeckStore/DeckStoreService.h"
 #include "Platform/Http.h"
+#include "ProcessMemory.h"
 #include "Support/DeckStore/TestStore.h"
 #include "Support/Device/Await.h"
 #include "Support/Device/FakeDevice.h"
@@ -9,9 +10,6 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-
-#include <cstring>
-#include <fstream>
 
 namespace burraco {
 namespace {
@@ -32,20 +30,6 @@ double HeapMegabytes() {
     const auto heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
 }
-
-/// The resident memory of the whole process, now and at its peak, which the kernel can be asked to forget.
-struct ResidentMemory {
-    static double Megabytes(const char* field) {
-        std::ifstream status("/proc/self/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with(field)) return std::stod(line.substr(std::strlen(field))) / 1e3;
-        }
-        return 0;
-    }
-    static void ForgetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
-    static double Now() { return Megabytes("VmRSS:"); }
-    static double Peak() { return Megabytes("VmHWM:"); }
-};
 
 /// Serves the store's files in pieces as the network does, but without a server's work and memory in this process.
 class FolderClient final : public HttpClient {
@@ -111,8 +95,8 @@ void DeckDownloadAndInstall(benchmark::State& state) {
     service.RefreshCatalog(DeckStoreService::Refresh::Now);
     WaitUntil([&] { return runtime.Preview(Deck) != nullptr; });
 
-    ResidentMemory::ForgetPeak();
-    const double residentBefore = ResidentMemory::Now();
+    ProcessMemory::ForgetPeakResident();
+    const double residentBefore = ProcessMemory::ResidentMegabytes(getpid());
     MainThreadWatch watch;
     for (auto _ : state) {
         service.Download(Deck, MobileDataConsent::Given);
@@ -121,7 +105,7 @@ void DeckDownloadAndInstall(benchmark::State& state) {
     }
     state.counters["pack_MB"] = static_cast<double>(catalog.decks[0].packBytes) / 1e6;
     state.counters["extra_MB"] = watch.extraMegabytes;
-    state.counters["peak_rss_extra_MB"] = ResidentMemory::Peak() - residentBefore;
+    state.counters["peak_rss_extra_MB"] = ProcessMemory::PeakResidentMegabytes() - residentBefore;
     state.counters["longest_turn_ms"] = watch.longestMs;
 }
 BENCHMARK(DeckDownloadAndInstall)

@@ -1,4 +1,5 @@
 #include "Locale/TableRuleChoices.h"
+#include "ProcessMemory.h"
 #include "Support/App/AppHarness.h"
 
 #include <QCoreApplication>
@@ -14,18 +15,11 @@
 namespace burraco {
 namespace {
 
-QList<QByteArray> ProcessFields(qint64 pid, const char* name) {
-    QFile file(QString("/proc/%1/%2").arg(pid).arg(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ') : QList<QByteArray>();
-}
-
-double ResidentMegabytes(qint64 pid) {
-    return ProcessFields(pid, "statm").value(1).toDouble() * getpagesize() / 1e6;
-}
+using ProcessMemory::ResidentMegabytes;
 
 double CpuSeconds(qint64 pid) {
     constexpr int User = 13, System = 14;
-    const auto fields = ProcessFields(pid, "stat");
+    const auto fields = ProcessMemory::Fields(pid, "stat");
     return (fields.value(User).toDouble() + fields.value(System).toDouble()) /
            static_cast<double>(sysconf(_SC_CLK_TCK));
 }
