@@ -82,6 +82,15 @@ TEST(OfflineCoach, ExplainsAClassicTable) {
     for (const auto& [question, selected, part] : cases)
         EXPECT_THAT(table.Ask(question, Italian, selected), HasSubstr(part));
 
+    Table run(RuleProfile::ExperimentalId);
+    run.view.ownHand = CardsNamed("4H 5H 6H 7H 8H QS");
+    run.legal = {CreateMeldAction(MeldKind::Run, CardsNamed("4H 5H 6H 7H 8H"), 4, 2)};
+    EXPECT_EQ(run.Ask("La selezione?", Italian, "4H 5H 7H 8H"),
+              "Hai selezionato 4 carte: 4 di cuori, 5 di cuori, 7 di cuori, 8 di cuori.\n"
+              "Nessuna mossa consentita usa esattamente questa selezione.\n"
+              "Ogni mossa usa tre carte (nuovo gioco) oppure una sola (attacco o scarto).")
+        << "the run needs the unselected 6 of hearts";
+
     table.view.currentPlayer = 2;
     EXPECT_THAT(table.Ask("Moves?", English), StartsWith("It's not your turn right now: it's up to your partner."));
     table.view.phase = Phase::Ended;
