@@ -126,13 +126,21 @@ TEST(ProfileTableCoach, KnowsOfAPickUpThatOpensANewMeld) {
 }
 
 TEST(OfflineCoach, EveryAnswerOfARealRoundIsTranslated) {
-    const LanguageScope scope(PortugueseBrazilian);
-    for (const char* profile : TableProfiles) {
-        for (int turn : {0, 1, 8, 1000}) {
-            const LocalTableSession session(42, true, profile, turn);
-            const ObservationDto view = session.Observation();
-            for (const char* question : {"regras", "placar", "minha vez", "seleção", "carta oculta", "jogadas"})
-                EXPECT_FALSE(OfflineCoach::Reply(question, {view, session.HumanActions()}).isEmpty());
+    for (const Language language : {PortugueseBrazilian, Spanish}) {
+        const LanguageScope scope(language);
+        for (const char* profile : TableProfiles) {
+            for (int turn : {0, 1, 8, 1000}) {
+                const LocalTableSession session(42, true, profile, turn);
+                const ObservationDto observation = session.Observation();
+                const std::vector<GameAction> legal = session.HumanActions();
+                const CoachView view{observation, legal};
+                for (const char* question : {"regras", "placar", "minha vez", "seleção", "carta oculta", "jogadas"}) {
+                    const QString reply = OfflineCoach::Reply(question, view);
+                    EXPECT_FALSE(reply.isEmpty());
+                    for (const Language source : {Italian, English})
+                        EXPECT_NE(reply, OfflineCoach::Reply(question, view, source)) << profile << ' ' << question;
+                }
+            }
         }
     }
 }
