@@ -163,9 +163,12 @@ Task<AccountResult> BackendAccountService::Logout(std::stop_token token) {
 
     // A session that cannot be refreshed is over already. The body is built afterwards, so that it names the
     // refresh token that is live.
+    const std::stop_token alive = lifetime_.Token();
     AccountResult result;
     auto authorizing = Authorize(token);
     const AccountResult authorized = co_await authorizing;
+    // A refresh that the service's end cut short has cleared the store already.
+    if (alive.stop_requested()) co_return AccountResult::Success();
     if (authorized.ok) {
         auto exchange = Exchange(Authenticated(PostRefreshToken("v1/auth/logout", *session_)), Reply::Ignored, token);
         result = co_await exchange;
@@ -193,11 +196,25 @@ Task<AccountResult> BackendAccountService::Authorize(std::stop_token token) {
     if (!session_) co_return AccountResult::Fail("signed_out");
     if (session_->expiresAt > device_.clock.UnixSeconds() + RefreshMarginSeconds) co_return AccountResult::Success();
 
-    auto refreshing = Exchange(PostRefreshToken("v1/auth/refresh", *session_), Reply::Session, token);
-    const AccountResult refreshed = co_await refreshing;
-    if (refreshed.ok && session_) co_return AccountResult::Success();
-    auto forgetting = Forget();
-    co_await forgetting;
+    // A refresh that the service's end cuts short still ends the session: it is cleared from the store through
+    // what outlives the service.
+    TokenStore& tokens = device_.tokens;
+    const std::string storeKey = storeKey_;
+    bool serviceGone = false;
+    try {
+        auto refreshing = Exchange(PostRefreshToken("v1/auth/refresh", *session_), Reply::Session, token);
+        const AccountResult refreshed = co_await refreshing;
+        if (refreshed.ok && session_) co_return AccountResult::Success();
+    } catch (const OperationCancelled&) {
+        serviceGone = true;
+    }
+    if (serviceGone) {
+        auto clearing = tokens.Clear(storeKey, {});
+        co_await clearing;
+    } else {
+        auto forgetting = Forget();
+        co_await forgetting;
+    }
     co_return AccountResult::Fail("session_expired");
 }
 

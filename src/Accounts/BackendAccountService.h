@@ -43,7 +43,8 @@ private:
     Task<AccountResult> Perform(BackendCall call, Reply reply, std::stop_token token);
     Task<AccountResult> Logout(std::stop_token token);
     Task<AccountResult> Delete(std::stop_token token);
-    /// Makes sure of an access token that is not about to expire.
+    /// Makes sure of an access token that is not about to expire. A refresh that fails ends the session, also when the
+    /// service's end cuts it short; the answer then comes from a service that is gone.
     Task<AccountResult> Authorize(std::stop_token token);
     Task<AccountResult> Exchange(BackendCall call, Reply reply, std::stop_token token);
     Task<AccountResult> Adopt(std::string text);

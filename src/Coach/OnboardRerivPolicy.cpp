@@ -97,7 +97,7 @@ private:
         if (result_.k > maxK) return "candidate_limit";
 
         EncodedDecisionV3 encoded = FeatureEncoderV3::Encode(face);
-        if (encoded.ClassCount() != result_.k) return "encoder_shape_mismatch";
+        if (!FitsTheModel(encoded, result_.k)) return "encoder_shape_mismatch";
         if (const Obstacle obstacle = InterruptedOrStale(); !obstacle.empty()) return obstacle;
 
         classKeys_ = std::move(encoded.classKeys);
@@ -218,6 +218,11 @@ OnboardRerivPolicy::Creation OnboardRerivPolicy::TryCreate(std::shared_ptr<const
     if (!model) return {nullptr, "model_missing"};
     if (!HasSignature(model->Description())) return {nullptr, "model_signature_mismatch"};
     return {std::unique_ptr<OnboardRerivPolicy>(new OnboardRerivPolicy(std::move(model))), "ready"};
+}
+
+bool OnboardRerivPolicy::FitsTheModel(const EncodedDecision& encoded, int classCount) {
+    return encoded.ClassCount() == classCount && std::ssize(encoded.observation) == FeaturesV3::ObservationSize &&
+           std::ssize(encoded.classRows) == std::int64_t{classCount} * FeaturesV3::CandidateSize;
 }
 
 std::string OnboardRerivPolicy::ComputeFaceFingerprint(const DecisionV3Dto& decision) {

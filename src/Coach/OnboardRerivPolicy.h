@@ -8,6 +8,7 @@
 namespace burraco {
 
 class IInferenceModel;
+struct EncodedDecision;
 
 struct OnboardRerivAnalysisResult {
     static constexpr char Mode[] = "beta";
@@ -51,6 +52,9 @@ public:
     static Creation TryCreate();
     static Creation TryCreate(std::shared_ptr<const IInferenceModel> model);
     static std::string ComputeFaceFingerprint(const DecisionV3Dto& decision);
+    /// Whether the encoder gave one observation row and one candidate row for each of `classCount` classes, each of
+    /// the size that the model takes. Nothing else reaches the network.
+    static bool FitsTheModel(const EncodedDecision& encoded, int classCount);
 
     /// Disposes, and waits for a network that is still running.
     ~OnboardRerivPolicy();

@@ -1,5 +1,7 @@
 #include "Platform/DesktopSpeech.h"
 
+#include "Platform/FrameLoop.h"
+
 #include <QLocale>
 #include <QTextToSpeech>
 #include <QThread>
@@ -10,6 +12,15 @@
 #include <atomic>
 
 namespace burraco {
+
+namespace {
+
+/// Whether the caller is the first to decide that the request has reached the stage.
+bool Claim(std::atomic<std::int64_t>& stage, std::int64_t requestId) {
+    return stage.exchange(requestId) != requestId;
+}
+
+} // namespace
 
 /// The speech thread. Its public operations are for the main thread, and only post work to it.
 class DesktopSpeech::Voice {
@@ -51,15 +62,22 @@ private:
     void Say(std::int64_t requestId, const QString& text, const QLocale& locale) {
         Silence();
         if (!speech_ && requestId == newest_) StartEngine();
-        if (requestId != newest_) return;
+        // A text that was given up while the engine started is not spoken late.
+        if (requestId != newest_ || owner_.begun_ == requestId) return;
 
         if (speech_->state() == QTextToSpeech::Error) {
             speech_.reset();
-            return owner_.Report(requestId, "voice_unavailable");
+            return FailToBegin(requestId, "voice_unavailable");
         }
-        if (!ChooseVoice(locale)) return owner_.Report(requestId, "voice_language_missing");
+        if (!ChooseVoice(locale)) return FailToBegin(requestId, "voice_language_missing");
         speaking_ = Utterance{requestId};
         speech_->say(text);
+    }
+
+    void FailToBegin(std::int64_t requestId, std::string_view code) {
+        if (!Claim(owner_.begun_, requestId)) return;
+        Claim(owner_.ended_, requestId);
+        owner_.Report(requestId, code);
     }
 
     void StartEngine() {
@@ -78,15 +96,17 @@ private:
         return true;
     }
 
+    // A stage that the main thread has claimed is given up, and its silencing is on its way.
     void OnStateChanged(QTextToSpeech::State state) {
         if (!speaking_) return;
-        if (state == QTextToSpeech::Speaking) {
+        const std::int64_t requestId = speaking_->requestId;
+        if (!speaking_->begun) {
+            if (state == QTextToSpeech::Error) return FailToBegin(requestId, "voice_unavailable");
+            if (state != QTextToSpeech::Speaking || !Claim(owner_.begun_, requestId)) return;
             speaking_->begun = true;
-            owner_.Report(speaking_->requestId, "speaking");
-        } else if (state == QTextToSpeech::Error) {
-            owner_.Report(speaking_->requestId, "voice_unavailable");
-        } else if (speaking_->begun) {
-            owner_.Report(speaking_->requestId, "ready");
+            owner_.Report(requestId, "speaking");
+        } else if (state != QTextToSpeech::Speaking && Claim(owner_.ended_, requestId)) {
+            owner_.Report(requestId, state == QTextToSpeech::Error ? "voice_unavailable" : "ready");
         }
     }
 
@@ -118,18 +138,35 @@ void DesktopSpeech::Speak(std::int64_t requestId, const QString& text, const std
     Report(requestId, "voice_loading");
     if (!voice_) voice_ = std::make_unique<Voice>(*this);
     voice_->Speak(requestId, text, QLocale(QString::fromStdString(locale)));
+
+    const double speakingLimit = text.size() / SlowestCharactersPerSecond;
+    limit_ = FrameLoop::Current().After(StartLimitSeconds, [this, requestId, speakingLimit] {
+        if (Claim(begun_, requestId)) return GiveUp(requestId);
+        if (ended_ == requestId) return limit_.reset();
+        limit_ = FrameLoop::Current().After(speakingLimit, [this, requestId] { GiveUp(requestId); });
+    });
 }
 
 void DesktopSpeech::Listen(std::int64_t requestId, const std::string&) {
+    limit_.reset();
     Report(requestId, "recognition_unavailable");
 }
 
 void DesktopSpeech::Stop(std::int64_t requestId) {
+    limit_.reset();
     if (voice_) voice_->Stop(requestId);
 }
 
 void DesktopSpeech::Dispose(std::int64_t) {
+    limit_.reset();
     voice_.reset();
+}
+
+void DesktopSpeech::GiveUp(std::int64_t requestId) {
+    limit_.reset();
+    if (!Claim(ended_, requestId)) return;
+    Report(requestId, "voice_unavailable");
+    if (voice_) voice_->Stop(requestId);
 }
 
 void DesktopSpeech::RequestMicrophonePermission(std::function<void(PermissionAnswer)> answer) {

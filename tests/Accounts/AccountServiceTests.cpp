@@ -228,6 +228,37 @@ TEST_F(Server, AFailedRefreshOrA401SignsOutButAFailedDeleteDoesNot) {
     EXPECT_THAT(device.tokens.texts, IsEmpty());
 }
 
+TEST_F(Server, ARefreshCutShortByTheCallerOrByTheServiceEndsTheSession) {
+    backend.Force("POST v1/auth/refresh", {.manner = Manner::Silent});
+    std::stop_source caller;
+    const auto refreshing = [&](Task<AccountResult> (IAccountService::*operation)(std::stop_token)) {
+        Restart(backend.Client());
+        Login();
+        device.clock.now += 2h;
+        caller = {};
+        auto task = (Service().*operation)(caller.get_token());
+        WaitUntil([&] { return backend.Requests().back().path == "/api/v1/auth/refresh"; });
+        return task;
+    };
+
+    auto deleting = refreshing(&IAccountService::DeleteAccountAsync);
+    caller.request_stop();
+    EXPECT_EQ(Await(std::move(deleting)).code, "session_expired");
+    EXPECT_FALSE(accounts->SignedIn());
+    EXPECT_THAT(device.tokens.texts, IsEmpty());
+
+    deleting = refreshing(&IAccountService::DeleteAccountAsync);
+    accounts.reset();
+    EXPECT_EQ(Await(std::move(deleting)).code, "session_expired");
+    EXPECT_THAT(device.tokens.texts, IsEmpty());
+
+    auto loggingOut = refreshing(&IAccountService::LogoutAsync);
+    accounts.reset();
+    EXPECT_EQ(Await(std::move(loggingOut)).code, "");
+    EXPECT_THAT(device.tokens.texts, IsEmpty());
+    EXPECT_EQ(backend.Requests().back().path, "/api/v1/auth/refresh") << "nothing goes out after the refresh";
+}
+
 TEST_F(Server, TheTokenStoreMustTakeAndGiveUpTheSession) {
     device.tokens.outcome = TokenStoreOutcome::NoStore;
     EXPECT_EQ(Login(), "secure_storage_unavailable");

@@ -185,9 +185,15 @@ TEST_F(ServerCoachTest, ALateAnswerOrSuggestionIsDropped) {
     LetRepliesArrive();
     EXPECT_EQ(Moves(), before);
 
+    const LogCapture late;
+    const std::size_t sent = backend.Requests().size();
     screen.Tap("AI move");
+    WaitUntil([&] { return backend.Requests().size() > sent; });
+    EXPECT_EQ(backend.Requests().back().path, "/api/v2/coach/analyses");
     app.Stop();
     PassTime(0.1);
+    EXPECT_FALSE(late.Contains("[CoachAnalysis]") || late.Contains("Coach analysis unavailable")) << late.Text();
+    EXPECT_TRUE(screen.Root()->Children().empty());
 }
 
 } // namespace

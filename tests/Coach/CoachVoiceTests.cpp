@@ -5,6 +5,9 @@
 #include "Support/Device/Await.h"
 #include "Support/Device/FakeSpeechPlugin.h"
 
+#include <QCoreApplication>
+#include <QTextToSpeech>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -126,6 +129,41 @@ TEST(DesktopSpeech, ReportsAMissingEngineFromItsThreadAndHasNoDictation) {
     voice.Listen(Language::English);
     WaitUntil([&] { return heard.size() == 3; });
     EXPECT_EQ(heard, (Codes{"voice_loading", "voice_unavailable", "recognition_unavailable"}));
+}
+
+TEST(DesktopSpeech, EndsEveryTextWithAStatusThoughTheEngineNeverBeginsOrNeverEnds) {
+    QCoreApplication::addLibraryPath(TEST_PLUGIN_FOLDER);
+    ASSERT_TRUE(QTextToSpeech::availableEngines().contains("silent"));
+    const QString text(50, u'a');
+    const double endLimit = DesktopSpeech::StartLimitSeconds + 50 / DesktopSpeech::SlowestCharactersPerSecond;
+    const struct {
+        const char* manner;
+        Codes early;
+        double limit;
+        std::string last;
+    } engines[] = {
+        {"", {"voice_loading"}, DesktopSpeech::StartLimitSeconds, "voice_unavailable"},
+        {"begins", {"voice_loading", "speaking"}, endLimit, "voice_unavailable"},
+        {"speaks", {"voice_loading", "speaking", "ready"}, endLimit, "ready"},
+    };
+    for (const auto& engine : engines) {
+        qputenv("SILENT_SPEECH", engine.manner);
+        DesktopSpeech speech("silent");
+        AndroidCoachVoice voice(speech);
+        Codes heard;
+        const Subscription statuses =
+            voice.statusChanged.Connect([&](const std::string& code) { heard.push_back(code); });
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            heard.clear();
+            voice.Speak(text, Language::English);
+            WaitUntil([&] { return heard.size() == engine.early.size(); });
+            PassTime(engine.limit - 0.1);
+            EXPECT_EQ(heard, engine.early) << engine.manner;
+            PassTime(0.2);
+            EXPECT_EQ(heard.back(), engine.last) << engine.manner;
+            EXPECT_FALSE(voice.IsSpeaking());
+        }
+    }
 }
 
 } // namespace

@@ -82,6 +82,15 @@ TEST(OfflineCoach, ExplainsAClassicTable) {
     for (const auto& [question, selected, part] : cases)
         EXPECT_THAT(table.Ask(question, Italian, selected), HasSubstr(part));
 
+    Table run(RuleProfile::ExperimentalId);
+    run.view.ownHand = CardsNamed("4H 5H 6H 7H 8H QS");
+    run.legal = {CreateMeldAction(MeldKind::Run, CardsNamed("4H 5H 6H 7H 8H"), 4, 2)};
+    EXPECT_EQ(run.Ask("La selezione?", Italian, "4H 5H 7H 8H"),
+              "Hai selezionato 4 carte: 4 di cuori, 5 di cuori, 7 di cuori, 8 di cuori.\n"
+              "Nessuna mossa consentita usa esattamente questa selezione.\n"
+              "Ogni mossa usa tre carte (nuovo gioco) oppure una sola (attacco o scarto).")
+        << "the run needs the unselected 6 of hearts";
+
     table.view.currentPlayer = 2;
     EXPECT_THAT(table.Ask("Moves?", English), StartsWith("It's not your turn right now: it's up to your partner."));
     table.view.phase = Phase::Ended;
@@ -117,13 +126,21 @@ TEST(ProfileTableCoach, KnowsOfAPickUpThatOpensANewMeld) {
 }
 
 TEST(OfflineCoach, EveryAnswerOfARealRoundIsTranslated) {
-    const LanguageScope scope(PortugueseBrazilian);
-    for (const char* profile : TableProfiles) {
-        for (int turn : {0, 1, 8, 1000}) {
-            const LocalTableSession session(42, true, profile, turn);
-            const ObservationDto view = session.Observation();
-            for (const char* question : {"regras", "placar", "minha vez", "seleção", "carta oculta", "jogadas"})
-                EXPECT_FALSE(OfflineCoach::Reply(question, {view, session.HumanActions()}).isEmpty());
+    for (const Language language : {PortugueseBrazilian, Spanish}) {
+        const LanguageScope scope(language);
+        for (const char* profile : TableProfiles) {
+            for (int turn : {0, 1, 8, 1000}) {
+                const LocalTableSession session(42, true, profile, turn);
+                const ObservationDto observation = session.Observation();
+                const std::vector<GameAction> legal = session.HumanActions();
+                const CoachView view{observation, legal};
+                for (const char* question : {"regras", "placar", "minha vez", "seleção", "carta oculta", "jogadas"}) {
+                    const QString reply = OfflineCoach::Reply(question, view);
+                    EXPECT_FALSE(reply.isEmpty());
+                    for (const Language source : {Italian, English})
+                        EXPECT_NE(reply, OfflineCoach::Reply(question, view, source)) << profile << ' ' << question;
+                }
+            }
         }
     }
 }

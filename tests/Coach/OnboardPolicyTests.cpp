@@ -1,5 +1,6 @@
 #include "Coach/OnboardRerivPolicy.h"
 #include "Contracts/Sha256.h"
+#include "GameAI/Features/FeatureEncoderV3.h"
 #include "GameAI/Models/RerivModel.h"
 #include "GameAI/Models/RuleModelCompatibility.h"
 #include "GameCore/Reriv/RerivCandidateFacts.h"
@@ -81,6 +82,23 @@ TEST_F(OnboardPolicy, RefusesWithoutRunningTheNetwork) {
     decision.observation.publicState.rules.nineCardSetBonus = NineCardSetBonusV3::Dirty100;
     EXPECT_EQ(Await(Analyze()).reason, "rules_mismatch");
     std::jthread([&] { EXPECT_THROW(policy->Dispose(), InvalidOperationError); }).join();
+}
+
+TEST_F(OnboardPolicy, LetsOnlyRowsOfTheModelsSizesReachTheNetwork) {
+    const EncodedDecision encoded = FeatureEncoderV3::Encode(RerivObservation::ProjectFaces(decision));
+    EXPECT_TRUE(OnboardRerivPolicy::FitsTheModel(encoded, 2));
+    const std::pair<const char*, void (*)(EncodedDecision&)> misfits[] = {
+        {"a class too few", [](EncodedDecision& rows) { rows.classKeys.pop_back(); }},
+        {"a short observation", [](EncodedDecision& rows) { rows.observation.pop_back(); }},
+        {"a long observation", [](EncodedDecision& rows) { rows.observation.push_back(0); }},
+        {"a class row too many values", [](EncodedDecision& rows) { rows.classRows.push_back(0); }},
+        {"narrow class rows", [](EncodedDecision& rows) { rows.classRows.resize(2 * 197); }},
+    };
+    for (const auto& [misfit, change] : misfits) {
+        EncodedDecision wrong = encoded;
+        change(wrong);
+        EXPECT_FALSE(OnboardRerivPolicy::FitsTheModel(wrong, 2)) << misfit;
+    }
 }
 
 TEST_F(OnboardPolicy, DistrustsTheNetworkAndSwitchesOffWhenItFails) {

@@ -149,15 +149,19 @@ TEST_F(CoachPanel, DropsAnAnswerThatArrivesAfterItIsGone) {
     other->Chat(Conversational, "too late");
     Settle();
     other->answer.Resolve({"Late."});
-    other->panel.Dispose();
+    other->panel->Dispose();
     Settle();
     EXPECT_EQ(other->messages.back().content, "too late");
 
     other = std::make_unique<CoachPage>(screen);
-    other->Chat(Conversational, "never answered");
+    other->Chat(Conversational, "destroyed");
     Settle();
-    other.reset();
+    other->panel.reset();
+    other->answer.Resolve({"Late."});
     Settle();
+    EXPECT_EQ(other->messages.back().content, "destroyed");
+    EXPECT_FALSE(screen.Shows("Late."));
+    for (const FakeSpeechPlugin::Call& call : other->device.speech.calls) EXPECT_NE(call.text, "Late.");
 }
 
 } // namespace

@@ -22,7 +22,7 @@ struct Position {
 
 TEST_P(Screens, CoachWelcome) {
     CoachPage coach(screen);
-    coach.panel.Welcome([](const QString&) {}, [] {});
+    coach.panel->Welcome([](const QString&) {}, [] {});
     ShootScrolling("coach-welcome");
 }
 
@@ -33,7 +33,7 @@ TEST_P(Screens, CoachChat) {
     Shoot("coach-chat");
 
     CoachPage later(screen);
-    coach.panel.Dispose();
+    coach.panel->Dispose();
     later.messages = coach.messages;
     for (int round = 0; round < 3; ++round) {
         for (const CoachWidgets::Prompt& prompt : CoachWidgets::Prompts()) {

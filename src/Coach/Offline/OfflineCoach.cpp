@@ -368,11 +368,13 @@ private:
         if (picked.Count() > 1) SingleUses(picked);
     }
 
-    /// The new melds that a few more cards, or a few less, would give.
+    /// The new melds that a few more cards would give to one or two picked cards, or that a few of four or more
+    /// picked cards already make: a meld that needs a card left out is no meld among the selected ones.
     void NearbyOpenings(CardSet picked) {
         const QString openings = MoveSample(Labels([&](const ActionDto& move) {
             const CardSet cards = CardSet::Of(move.cards);
-            return move.kind == ActionKind::CreateMeld && (cards.ContainsAll(picked) || picked.ContainsAll(cards));
+            if (move.kind != ActionKind::CreateMeld) return false;
+            return picked.Count() < 3 ? cards.ContainsAll(picked) : picked.ContainsAll(cards);
         }));
         const auto suggest = [&](const char* italian, const char* english) {
             if (!openings.isEmpty()) Say(italian, english, openings);

@@ -11,7 +11,7 @@ namespace burraco {
 struct CoachPage {
     enum class Mode { Offline, Conversational };
 
-    explicit CoachPage(UiHarness& screen) : panel(screen.Root(), screen.Width(), screen.Height()) {}
+    explicit CoachPage(UiHarness& screen) { panel.emplace(screen.Root(), screen.Width(), screen.Height()); }
 
     void Chat(Mode mode, const QString& initialQuestion = {}) {
         CoachServices services{messages, voice, device.preferences};
@@ -23,8 +23,8 @@ struct CoachPage {
                 return answer.Wait(std::move(token));
             };
         }
-        panel.Chat(
-            std::move(services), [this] { panel.Dispose(); }, initialQuestion);
+        panel->Chat(
+            std::move(services), [this] { panel->Dispose(); }, initialQuestion);
     }
 
     FakeDevice device;
@@ -33,7 +33,8 @@ struct CoachPage {
     CoachConversation lastHistory;
     /// To the question under way.
     Promise<CoachAnswer> answer;
-    TableCoachPanel panel;
+    /// Reset, it is destroyed while what it works with lives on.
+    std::optional<TableCoachPanel> panel;
 };
 
 } // namespace burraco
