@@ -49,6 +49,8 @@ TEST(TableLocale, AnUnknownTextStaysEnglishAndIsReported) {
 
 TEST(TableLocale, FillsEachPlaceholderOnce) {
     EXPECT_EQ(F("{1} {0} {1} {2}", "", "{1}", std::string("è"), -1.5).toStdString(), "è {1} è -1.5");
+    EXPECT_EQ(F("{0} {1} {2} {3}", "", 1234567.25, -0.0000125, 1e21, 0.1f).toStdString(),
+              "1234567.25 -0.0000125 1000000000000000000000 0.1");
     EXPECT_THROW(F("{0} {1}", "", 1), ArgumentError);
 }
 
