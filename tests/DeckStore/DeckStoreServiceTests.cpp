@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace burraco {
 namespace {
 
@@ -289,6 +291,28 @@ TEST_F(Store, ProgressInSmallStepsIsStillAnnouncedEvenPastAListenerThatThrows) {
     const auto counter = runtime->OnChanged([&](const auto&) { ++announcements; });
     for (int step = 0; step <= 1000; ++step) runtime->SetStatus(Kyoto, {Phase::Downloading, step / 1000.f});
     EXPECT_THAT(announcements, testing::AllOf(testing::Ge(90), testing::Le(101)));
+}
+
+TEST_F(Store, ListenersComeAndGoFromAnyThreadWhileTheMainThreadAnnounces) {
+    int heard = 0;
+    const auto kept = runtime->OnChanged([&](const auto&) { ++heard; });
+    std::atomic<int> reached = 0, finished = 0;
+    std::vector<Subscription> lasts(4);
+    {
+        std::vector<std::jthread> threads;
+        for (Subscription& last : lasts) {
+            threads.emplace_back([&] {
+                for (int i = 0; i < 2000; ++i) last = runtime->OnChanged([&](const auto&) { ++reached; });
+                ++finished;
+            });
+        }
+        while (finished < std::ssize(lasts)) runtime->Raise(Kyoto);
+    }
+    reached = 0;
+    const int before = heard;
+    runtime->Raise();
+    EXPECT_EQ(reached, 4);
+    EXPECT_EQ(heard, before + 1);
 }
 
 } // namespace
