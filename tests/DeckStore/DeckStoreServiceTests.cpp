@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
 #include <thread>
 
 namespace burraco {
@@ -313,6 +314,43 @@ TEST_F(Store, ListenersComeAndGoFromAnyThreadWhileTheMainThreadAnnounces) {
     runtime->Raise();
     EXPECT_EQ(reached, 4);
     EXPECT_EQ(heard, before + 1);
+}
+
+TEST(DeckTransferPolicy, NumbersAPermitForEachDownloadThatMayGoAndForNoOther) {
+    using Start = DeckTransferStart;
+    using enum MobileDataConsent;
+    EXPECT_EQ(DeckTransferPolicy::Begin(Kyoto, NetworkKind::Unavailable, Given).start, Start::NoConnection);
+    const DeckTransferAdmission asking = DeckTransferPolicy::Begin(Kyoto, NetworkKind::MobileData, NotGiven);
+    EXPECT_EQ(asking.start, Start::AskMobileData);
+    EXPECT_FALSE(asking.permit);
+
+    // The test has its process to itself, so these are the run's first two permits.
+    const DeckTransferAdmission first = DeckTransferPolicy::Begin(Kyoto, NetworkKind::LocalArea, NotGiven);
+    const DeckTransferAdmission second = DeckTransferPolicy::Begin("fes", NetworkKind::MobileData, Given);
+    ASSERT_TRUE(first.permit && second.permit);
+    EXPECT_EQ(first.start, Start::Go);
+    const auto fields = [](const DeckTransferPermit& permit) {
+        return std::tuple(permit.DeckId(), permit.Request(), permit.MobileDataConsented());
+    };
+    EXPECT_EQ(fields(*first.permit), std::tuple(Kyoto, 1, false));
+    EXPECT_EQ(fields(*second.permit), std::tuple("fes", 2, true));
+    EXPECT_EQ(DeckTransferPolicy::Watch(*first.permit, NetworkKind::MobileData), DeckTransferWatch::StopForMobileData);
+    EXPECT_EQ(DeckTransferPolicy::Watch(*second.permit, NetworkKind::MobileData), DeckTransferWatch::Continue);
+
+    std::vector<std::int64_t> requests(4 * 1000);
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t start = 0; start < requests.size(); start += 1000) {
+            threads.emplace_back([&requests, start] {
+                for (std::size_t i = start; i < start + 1000; ++i)
+                    requests[i] = DeckTransferPolicy::Begin(Kyoto, NetworkKind::LocalArea, NotGiven).permit->Request();
+            });
+        }
+    }
+    std::ranges::sort(requests);
+    std::vector<std::int64_t> expected(requests.size());
+    std::iota(expected.begin(), expected.end(), 3);
+    EXPECT_EQ(requests, expected);
 }
 
 } // namespace
