@@ -37,7 +37,7 @@ DeckStoreFailure Classify(const HttpResponse& response, DeckStoreFailure tooLarg
 
 } // namespace DeckTransferPolicy
 
-/// The network's leave for one pack download.
+/// Leave to download one pack, given once the network rules allowed it.
 class DeckTransferPermit {
 public:
     const std::string& DeckId() const { return deckId_; }
