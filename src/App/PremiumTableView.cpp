@@ -74,7 +74,7 @@ void PremiumTableView::StartUp() {
     table_.round.DealDemonstration(table_.settings.Rules(),
                                    reviewTurn.value_or(LocalTableSession::DefaultDemonstrationTurn));
     Render();
-    if (!table_.coverPending) playback_.PlayComputerSeats();
+    if (!table_.coverPending && table_.round.ComputerTurn()) playback_.PlayComputerSeats();
     review_.ScheduleIfAsked();
 }
 
@@ -208,7 +208,7 @@ void PremiumTableView::StartNewGame(std::string_view profile) {
     table_.selected = {};
     table_.scene.tablePage = 0;
     Render();
-    playback_.PlayComputerSeats();
+    if (table_.round.ComputerTurn()) playback_.PlayComputerSeats();
     // The allocator is set to keep what is freed; the last round's tree and pictures are gone by then, and nothing
     // would reuse all of their memory.
     memoryTidy_ = FrameLoop::Current().After(MemoryTidyDelay, [] { malloc_trim(0); });

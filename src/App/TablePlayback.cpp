@@ -30,7 +30,7 @@ void TablePlayback::Begin(Move move) {
 }
 
 void TablePlayback::PlayComputerSeats() {
-    if (!table_.activity.busy && table_.round.ComputerTurn()) GuardedPlayback(ComputerMoves());
+    if (!table_.activity.busy) GuardedPlayback(ComputerMoves());
 }
 
 void TablePlayback::Return(const DraggedCard& dragged) {

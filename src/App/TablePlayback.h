@@ -17,7 +17,8 @@ public:
     /// A pile's card was pulled to the hand, and flies on from where it is.
     void PlayPulled(const GameAction& action, const DraggedCard& dragged);
 
-    /// Does nothing unless a computer seat is to move.
+    /// Lets the computer seats move until it is the person's turn or the round is over, and then redraws. With none
+    /// to move, only the redraw. Ignored while a playback runs.
     void PlayComputerSeats();
     /// Flies back a card whose drop meant no move.
     void Return(const DraggedCard& dragged);

@@ -6,6 +6,9 @@
 #include "Ui/Panel.h"
 #include "Ui/Picture.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace burraco {
 namespace {
 
@@ -31,9 +34,16 @@ std::optional<QSizeF> TableScene::RootSize() const {
 }
 
 void TableScene::Measure() {
-    const QSizeF size = RootSize().value_or(layout.Size());
-    layout.width = size.width();
-    layout.height = size.height();
+    // A root this small has not been given its size yet: the table is laid out for the whole screen meanwhile.
+    const QSizeF content = root->ContentRect().size();
+    layout.width = content.width() > SmallestSide ? content.width() : ui::Panel::LayoutWidth;
+    if (content.height() > SmallestSide) {
+        layout.height = content.height();
+    } else {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QSizeF pixels = screen ? QSizeF(screen->size()) : TableLayout().Size();
+        layout.height = layout.width * pixels.height() / pixels.width();
+    }
     layout.safeArea = root->Screen().safeArea;
 }
 

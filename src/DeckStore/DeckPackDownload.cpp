@@ -17,12 +17,12 @@ constexpr DeckDownloadStatus Failed(DeckStoreFailure failure) {
 } // namespace
 
 DeckPackDownload::DeckPackDownload(const Device& device, DeckStoreRuntime& runtime, DeckStoreEntry entry,
-                                   std::unique_ptr<DeckInstallLease> lease, MobileDataConsent consent)
+                                   std::unique_ptr<DeckInstallLease> lease, DeckTransferPermit permit)
     : device_(device),
       runtime_(runtime),
       entry_(std::move(entry)),
       proof_(runtime.Keeper().CurrentEnvelope()),
-      consent_(consent),
+      permit_(std::move(permit)),
       lease_(std::move(lease)) {}
 
 Task<DeckDownloadStatus> DeckPackDownload::Run() {
@@ -78,7 +78,7 @@ void DeckPackDownload::Store(QByteArrayView piece) {
 }
 
 void DeckPackDownload::WatchNetwork() {
-    if (DeckTransferPolicy::Watch(runtime_.Network(), consent_) == DeckTransferWatch::StopForMobileData) {
+    if (DeckTransferPolicy::Watch(permit_, runtime_.Network()) == DeckTransferWatch::StopForMobileData) {
         Abort(Failed(DeckStoreFailure::MobileData));
     }
 }

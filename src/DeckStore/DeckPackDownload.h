@@ -15,7 +15,7 @@ public:
 
     /// The catalogue in use must authorise `entry`.
     DeckPackDownload(const Device& device, DeckStoreRuntime& runtime, DeckStoreEntry entry,
-                     std::unique_ptr<DeckInstallLease> lease, MobileDataConsent consent);
+                     std::unique_ptr<DeckInstallLease> lease, DeckTransferPermit permit);
 
     /// The final status. Call it once. It ends cancelled only when this object is destroyed.
     Task<DeckDownloadStatus> Run();
@@ -38,7 +38,7 @@ private:
     DeckStoreRuntime& runtime_;
     const DeckStoreEntry entry_;
     const QByteArray proof_;
-    const MobileDataConsent consent_;
+    const DeckTransferPermit permit_;
     /// The worker's alone, once that has started.
     std::unique_ptr<DeckInstallLease> lease_;
 

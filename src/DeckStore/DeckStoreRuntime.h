@@ -12,7 +12,7 @@ namespace burraco {
 using DeckNetwork = NetworkKind;
 
 /// The deck store's state, which `DeckStoreService` drives and the screens and the table art read. Creating it
-/// touches neither disk nor network. Main thread only.
+/// touches neither disk nor network. Main thread only, but for subscribing.
 class DeckStoreRuntime {
 public:
     /// Takes the deck that changed; none for a change of the catalogue, its refresh or the network.
@@ -20,7 +20,8 @@ public:
 
     explicit DeckStoreRuntime(const Device& device, DeckStoreTrust trust = DeckStoreTrust::Shipped());
 
-    /// A listener's error is logged and does not keep the others from being called.
+    /// A listener's error is logged and does not keep the others from being called. Any thread may subscribe, and
+    /// unsubscribe by dropping the subscription; listeners are called on the main thread.
     [[nodiscard]] Subscription OnChanged(Listener listener);
     void Raise(const std::optional<std::string>& deckId = std::nullopt) const { changed_.Emit(deckId); }
 
@@ -77,7 +78,7 @@ private:
     DeckPackCache cache_;
     DeckStoreCatalogKeeper keeper_{cache_};
     DeckCatalog catalog_;
-    Signal<std::optional<std::string>> changed_;
+    SharedSignal<std::optional<std::string>> changed_;
 
     bool loaded_ = false;
     bool refreshing_ = false;

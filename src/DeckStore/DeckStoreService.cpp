@@ -162,13 +162,13 @@ DeckStoreFailure DeckStoreService::BeginDownload(const std::string& deckId, Mobi
         return DeckStoreFailure::Catalog;
     }
 
-    const DeckTransferStart start = DeckTransferPolicy::Begin(runtime_.Network(), consent);
-    if (start == DeckTransferStart::AskMobileData) return DeckStoreFailure::MobileData;
-    if (start == DeckTransferStart::NoConnection) return DeckStoreFailure::Offline;
+    auto admission = DeckTransferPolicy::Begin(deckId, runtime_.Network(), consent);
+    if (admission.start == DeckTransferStart::AskMobileData) return DeckStoreFailure::MobileData;
+    if (admission.start == DeckTransferStart::NoConnection) return DeckStoreFailure::Offline;
 
     auto [failure, lease] = cache.TryBeginInstall(deckId);
     if (!lease) return failure;
-    jobs_.try_emplace(deckId, device_, runtime_, *deck->store, std::move(lease), consent);
+    jobs_.try_emplace(deckId, device_, runtime_, *deck->store, std::move(lease), std::move(*admission.permit));
     Detach(RunJob(deckId));
     return DeckStoreFailure::None;
 }

@@ -2,17 +2,36 @@
 
 #include "Platform/Http.h"
 
+#include <atomic>
+
 namespace burraco {
 
-DeckTransferStart DeckTransferPolicy::Begin(NetworkKind network, MobileDataConsent consent) {
-    if (network == NetworkKind::Unavailable) return DeckTransferStart::NoConnection;
-    return Watch(network, consent) == DeckTransferWatch::Continue ? DeckTransferStart::Go
-                                                                  : DeckTransferStart::AskMobileData;
+namespace {
+
+std::atomic<std::int64_t> requests{0};
+
+bool MobileDataForbidden(NetworkKind network, bool consented) {
+    return network == NetworkKind::MobileData && !consented;
 }
 
-DeckTransferWatch DeckTransferPolicy::Watch(NetworkKind network, MobileDataConsent consent) {
-    const bool forbidden = network == NetworkKind::MobileData && consent != MobileDataConsent::Given;
-    return forbidden ? DeckTransferWatch::StopForMobileData : DeckTransferWatch::Continue;
+} // namespace
+
+DeckTransferStart DeckTransferPolicy::Ask(NetworkKind network, MobileDataConsent consent) {
+    if (network == NetworkKind::Unavailable) return DeckTransferStart::NoConnection;
+    return MobileDataForbidden(network, consent == MobileDataConsent::Given) ? DeckTransferStart::AskMobileData
+                                                                             : DeckTransferStart::Go;
+}
+
+DeckTransferAdmission DeckTransferPolicy::Begin(const std::string& deckId, NetworkKind network,
+                                                MobileDataConsent consent) {
+    const DeckTransferStart start = Ask(network, consent);
+    if (start != DeckTransferStart::Go) return {start};
+    return {start, DeckTransferPermit(deckId, ++requests, consent == MobileDataConsent::Given)};
+}
+
+DeckTransferWatch DeckTransferPolicy::Watch(const DeckTransferPermit& permit, NetworkKind network) {
+    return MobileDataForbidden(network, permit.MobileDataConsented()) ? DeckTransferWatch::StopForMobileData
+                                                                      : DeckTransferWatch::Continue;
 }
 
 DeckStoreFailure DeckTransferPolicy::Classify(const HttpResponse& response, DeckStoreFailure tooLarge) {
@@ -23,7 +42,7 @@ DeckStoreFailure DeckTransferPolicy::Classify(const HttpResponse& response, Deck
 }
 
 DeckTransferStart DeckDownloadPrompt::Tap(NetworkKind network) {
-    const DeckTransferStart start = DeckTransferPolicy::Begin(network, MobileDataConsent::NotGiven);
+    const DeckTransferStart start = DeckTransferPolicy::Ask(network, MobileDataConsent::NotGiven);
     asking_ = start == DeckTransferStart::AskMobileData;
     return start;
 }

@@ -46,34 +46,9 @@ const QHash<QString, Entry>& Entries() {
     return entries;
 }
 
-/// Recognises the texts that one key gives when its placeholders are filled.
-class Template {
-public:
-    /// `captures` holds the pattern of each placeholder, by its number.
-    Template(QString source, const QStringList& captures) : source_(std::move(source)), count_(captures.size()) {
-        QString pattern = QRegularExpression::escape(source_);
-        for (qsizetype i = 0; i < count_; ++i) {
-            pattern.replace(QRegularExpression::escape(QString("{%1}").arg(i)),
-                            "(?<" + GroupName(i) + ">" + captures[i] + ")");
-        }
-        pattern_.setPattern(QRegularExpression::anchoredPattern(pattern));
-    }
-
-    std::optional<QString> Translate(Language language, const QString& english) const {
-        const QRegularExpressionMatch match = pattern_.match(english);
-        if (!match.hasMatch()) return std::nullopt;
-        QStringList arguments;
-        for (qsizetype i = 0; i < count_; ++i) arguments << match.captured(GroupName(i));
-        return FillPlaceholders(Entries().value(source_).In(language), arguments);
-    }
-
-private:
-    static QString GroupName(qsizetype placeholder) { return "p" + QString::number(placeholder); }
-
-    QString source_;
-    qsizetype count_;
-    QRegularExpression pattern_;
-};
+QString GroupName(qsizetype placeholder) {
+    return "p" + QString::number(placeholder);
+}
 
 std::vector<Template> MakeTemplates() {
     const QString count = R"(\d+)";
@@ -102,6 +77,35 @@ std::vector<Template> MakeTemplates() {
 std::function<void(const QString&)> missingListener;
 
 } // namespace
+
+Template::Template(QString source, const QStringList& captures) : source_(std::move(source)), count_(captures.size()) {
+    const auto refuse = [this](const std::string& why) {
+        throw InvalidOperationError("The translation template \"" + source_.toStdString() + "\" " + why);
+    };
+    if (!Entries().contains(source_)) refuse("is not a key of the table.");
+
+    static const QRegularExpression placeholder(QStringLiteral(R"(\{(\d+)\})"));
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(source_)) {
+        bool number = false;
+        const qsizetype index = match.capturedView(1).toLongLong(&number);
+        if (!number || index >= count_) refuse("has no pattern for " + match.captured().toStdString() + ".");
+    }
+
+    QString pattern = QRegularExpression::escape(source_);
+    for (qsizetype i = 0; i < count_; ++i) {
+        pattern.replace(QRegularExpression::escape(QString("{%1}").arg(i)),
+                        "(?<" + GroupName(i) + ">" + captures[i] + ")");
+    }
+    pattern_.setPattern(QRegularExpression::anchoredPattern(pattern));
+}
+
+std::optional<QString> Template::Translate(Language language, const QString& english) const {
+    const QRegularExpressionMatch match = pattern_.match(english);
+    if (!match.hasMatch()) return std::nullopt;
+    QStringList arguments;
+    for (qsizetype i = 0; i < count_; ++i) arguments << match.captured(GroupName(i));
+    return FillPlaceholders(Entries().value(source_).In(language), arguments);
+}
 
 std::optional<QString> TryTranslate(Language language, const QString& english) {
     if (language != Language::Spanish && language != Language::PortugueseBrazilian) return std::nullopt;

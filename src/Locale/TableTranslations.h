@@ -2,6 +2,7 @@
 
 #include "Locale/Language.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,21 @@ std::optional<QString> TryTranslate(Language language, const QString& english);
 
 QStringList Keys();
 bool ContainsKey(const QString& english);
+
+/// Recognises the texts that one key gives when its placeholders are filled, and translates them.
+class Template {
+public:
+    /// `captures` holds the pattern of each placeholder, by its number. The templates are fixed data, so a `source`
+    /// that is no key, or a placeholder without a pattern, is a mistake in them: `InvalidOperationError`.
+    Template(QString source, const QStringList& captures);
+
+    std::optional<QString> Translate(Language language, const QString& english) const;
+
+private:
+    QString source_;
+    qsizetype count_;
+    QRegularExpression pattern_;
+};
 
 /// `listener` hears of each text that `TryTranslate` fails to put into Portuguese or Spanish. An empty function
 /// removes it.

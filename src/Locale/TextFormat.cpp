@@ -4,7 +4,21 @@
 
 #include <QRegularExpression>
 
+#include <charconv>
+
 namespace burraco {
+namespace {
+
+template <std::floating_point Number>
+QString PlainDigits(Number number) {
+    // The longest is the smallest subnormal double, below 330 characters in fixed notation.
+    char digits[400];
+    const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), number, std::chars_format::fixed);
+    if (error != std::errc()) throw InvalidOperationError("A number did not fit its digits.");
+    return QString::fromLatin1(digits, end - digits);
+}
+
+} // namespace
 
 QString FillPlaceholders(const QString& format, const QStringList& arguments) {
     static const QRegularExpression placeholder(QStringLiteral(R"(\{(\d+)\})"));
@@ -20,6 +34,14 @@ QString FillPlaceholders(const QString& format, const QStringList& arguments) {
     }
     text += QStringView(format).sliced(copied);
     return text;
+}
+
+QString FormatArgument(double number) {
+    return PlainDigits(number);
+}
+
+QString FormatArgument(float number) {
+    return PlainDigits(number);
 }
 
 } // namespace burraco

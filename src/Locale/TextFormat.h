@@ -17,9 +17,13 @@ inline QString FormatArgument(QAnyStringView text) {
     return text.toString();
 }
 
-template <typename Number>
-requires std::integral<Number> || std::floating_point<Number> QString FormatArgument(Number number) {
+template <std::integral Number>
+QString FormatArgument(Number number) {
     return QString::number(number);
 }
+
+/// In plain digits however large or small, never with an exponent: the fewest that read back as the same number.
+QString FormatArgument(double number);
+QString FormatArgument(float number);
 
 } // namespace burraco

@@ -1,6 +1,4 @@
-#include "Platform/Reachability.h"
-
-#include <QNetworkInformation>
+#include "Platform/ReachabilityAnswer.h"
 
 namespace burraco {
 
@@ -10,10 +8,18 @@ SystemReachability::~SystemReachability() = default;
 NetworkKind SystemReachability::Current() {
     if (!listener_) Listen();
     const auto* network = QNetworkInformation::instance();
-    if (!network) return NetworkKind::LocalArea;
-    if (network->reachability() == QNetworkInformation::Reachability::Disconnected) return NetworkKind::Unavailable;
-    const bool cellular = network->transportMedium() == QNetworkInformation::TransportMedium::Cellular;
-    return cellular ? NetworkKind::MobileData : NetworkKind::LocalArea;
+    if (!network) return NetworkKindOf(std::nullopt, QNetworkInformation::TransportMedium::Unknown);
+    return NetworkKindOf(network->reachability(), network->transportMedium());
+}
+
+NetworkKind NetworkKindOf(std::optional<QNetworkInformation::Reachability> reachability,
+                          QNetworkInformation::TransportMedium medium) {
+    using enum QNetworkInformation::Reachability;
+    // Qt has no backend for some desktops and containers, where the network is as good as a cable: to read that as
+    // no network would shut the store for good.
+    if (!reachability) return NetworkKind::LocalArea;
+    if (*reachability != Local && *reachability != Site && *reachability != Online) return NetworkKind::Unavailable;
+    return medium == QNetworkInformation::TransportMedium::Cellular ? NetworkKind::MobileData : NetworkKind::LocalArea;
 }
 
 void SystemReachability::Listen() {

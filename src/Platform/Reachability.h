@@ -19,7 +19,7 @@ public:
     Signal<> changed;
 };
 
-/// What the system reports; a local network where it reports nothing. It asks the system only when first read.
+/// What the system reports, or a local network where it has no way to report. It asks only when first read.
 class SystemReachability final : public Reachability {
 public:
     SystemReachability();

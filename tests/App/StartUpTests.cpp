@@ -1,5 +1,8 @@
 #include "App/AppTest.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace burraco {
 namespace {
 
@@ -77,6 +80,22 @@ TEST_F(StartUp, AResizeUnderAPageResizesThePageAndLeavesTheTable) {
     EXPECT_EQ(Table().pages.Overlay(), page);
     EXPECT_EQ(page->Layout().height(), Table().Height());
     EXPECT_EQ(Table().Height(), 1920);
+}
+
+TEST_F(StartUp, ARootTooSmallToBeRealIsLaidOutForTheScreen) {
+    app.StartOnTable();
+    screen.Panel().Resize({60, 3000});
+    screen.Advance();
+    app.View().Render();
+    const QSize pixels = QGuiApplication::primaryScreen()->size();
+    EXPECT_EQ(Table().Width(), 1080);
+    EXPECT_EQ(Table().Height(), 3000);
+
+    screen.Panel().Resize({1080, 80});
+    screen.Advance();
+    app.View().Render();
+    EXPECT_EQ(Table().Width(), 1080);
+    EXPECT_DOUBLE_EQ(Table().Height(), 1080.0 * pixels.height() / pixels.width());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "App/AppTest.h"
 #include "Locale/CardLabel.h"
 #include "Platform/FrameLoop.h"
+#include "Support/Main/LogCapture.h"
 
 namespace burraco {
 namespace {
@@ -117,6 +118,20 @@ TEST_F(TableInput, WithReducedMotionMovesLandAtOnceAndTheOthersPlayATenthOfASeco
         EXPECT_EQ(Table().round.DecisionVersion(), version + moves);
         screen.Advance(0.12);
     }
+}
+
+TEST_F(TableInput, LettingTheComputerSeatsPlayOnThePersonsTurnOnlyRedrawsOnce) {
+    ASSERT_TRUE(Table().round.HumanTurn());
+    const ObservationDto before = app.Observation();
+    const LogCapture log;
+    app.View().PlayComputerSeats();
+    app.Settle();
+    EXPECT_FALSE(Table().activity.busy);
+    EXPECT_EQ(app.Observation(), before);
+    const std::string lines = log.Text();
+    std::size_t redraws = 0;
+    for (std::size_t at = 0; (at = lines.find("[TablePreview] turn=", at)) != std::string::npos; ++at) ++redraws;
+    EXPECT_EQ(redraws, 1u);
 }
 
 TEST_F(TableInput, ZoomingOutShowsTheSeatsAndTheCentreButtonComesBack) {

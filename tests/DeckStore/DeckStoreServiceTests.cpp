@@ -7,6 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+#include <thread>
+
 namespace burraco {
 namespace {
 
@@ -289,6 +292,65 @@ TEST_F(Store, ProgressInSmallStepsIsStillAnnouncedEvenPastAListenerThatThrows) {
     const auto counter = runtime->OnChanged([&](const auto&) { ++announcements; });
     for (int step = 0; step <= 1000; ++step) runtime->SetStatus(Kyoto, {Phase::Downloading, step / 1000.f});
     EXPECT_THAT(announcements, testing::AllOf(testing::Ge(90), testing::Le(101)));
+}
+
+TEST_F(Store, ListenersComeAndGoFromAnyThreadWhileTheMainThreadAnnounces) {
+    int heard = 0;
+    const auto kept = runtime->OnChanged([&](const auto&) { ++heard; });
+    std::atomic<int> reached = 0, finished = 0;
+    std::vector<Subscription> lasts(4);
+    {
+        std::vector<std::jthread> threads;
+        for (Subscription& last : lasts) {
+            threads.emplace_back([&] {
+                for (int i = 0; i < 2000; ++i) last = runtime->OnChanged([&](const auto&) { ++reached; });
+                ++finished;
+            });
+        }
+        while (finished < std::ssize(lasts)) runtime->Raise(Kyoto);
+    }
+    reached = 0;
+    const int before = heard;
+    runtime->Raise();
+    EXPECT_EQ(reached, 4);
+    EXPECT_EQ(heard, before + 1);
+}
+
+TEST(DeckTransferPolicy, NumbersAPermitForEachDownloadThatMayGoAndForNoOther) {
+    using Start = DeckTransferStart;
+    using enum MobileDataConsent;
+    EXPECT_EQ(DeckTransferPolicy::Begin(Kyoto, NetworkKind::Unavailable, Given).start, Start::NoConnection);
+    const DeckTransferAdmission asking = DeckTransferPolicy::Begin(Kyoto, NetworkKind::MobileData, NotGiven);
+    EXPECT_EQ(asking.start, Start::AskMobileData);
+    EXPECT_FALSE(asking.permit);
+
+    // The test has its process to itself, so these are the run's first two permits.
+    const DeckTransferAdmission first = DeckTransferPolicy::Begin(Kyoto, NetworkKind::LocalArea, NotGiven);
+    const DeckTransferAdmission second = DeckTransferPolicy::Begin("fes", NetworkKind::MobileData, Given);
+    ASSERT_TRUE(first.permit && second.permit);
+    EXPECT_EQ(first.start, Start::Go);
+    const auto fields = [](const DeckTransferPermit& permit) {
+        return std::tuple(permit.DeckId(), permit.Request(), permit.MobileDataConsented());
+    };
+    EXPECT_EQ(fields(*first.permit), std::tuple(Kyoto, 1, false));
+    EXPECT_EQ(fields(*second.permit), std::tuple("fes", 2, true));
+    EXPECT_EQ(DeckTransferPolicy::Watch(*first.permit, NetworkKind::MobileData), DeckTransferWatch::StopForMobileData);
+    EXPECT_EQ(DeckTransferPolicy::Watch(*second.permit, NetworkKind::MobileData), DeckTransferWatch::Continue);
+
+    std::vector<std::int64_t> requests(4 * 1000);
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t start = 0; start < requests.size(); start += 1000) {
+            threads.emplace_back([&requests, start] {
+                for (std::size_t i = start; i < start + 1000; ++i)
+                    requests[i] = DeckTransferPolicy::Begin(Kyoto, NetworkKind::LocalArea, NotGiven).permit->Request();
+            });
+        }
+    }
+    std::ranges::sort(requests);
+    std::vector<std::int64_t> expected(requests.size());
+    std::iota(expected.begin(), expected.end(), 3);
+    EXPECT_EQ(requests, expected);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Contracts/Wire.h"
 #include "GameAI/AgentSpecs.h"
 #include "GameAI/Matches/DuplicateSummary.h"
+#include "Support/DeckStore/TestStore.h"
 #include "lab/CommandLine.h"
 #include "lab/Play.h"
 
@@ -17,10 +18,10 @@ struct Finished {
     std::string errors;
 };
 
-Finished Lab(const std::string& commandLine) {
+Finished Lab(const std::string& commandLine, const DeckStoreTrust& store = DeckStoreTrust::Shipped()) {
     const std::vector<std::string_view> words = AgentSpecs::Split(commandLine, ' ');
     std::ostringstream out, errors;
-    const int status = Run({words.begin(), words.end()}, {out, errors});
+    const int status = Run({words.begin(), words.end()}, {out, errors}, store);
     return {status, out.str(), errors.str()};
 }
 
@@ -84,6 +85,9 @@ TEST(Lab, AnswersAMistakeWithOneLineAndAStatus) {
         {"match --profile RERIV_2026 --a reriv-random --b reriv-random --pairs 3 --first-seed 1", ExitFailure},
         {"replay --profile RERIV_2026 /dev/null", ExitFailure},
         {"replay --profile RERIV_2026 /", ExitFailure},
+        {"audit-decks", ExitUsage},
+        {"audit-decks /no/such/folder", ExitUsage},
+        {"audit-decks / /", ExitUsage},
     };
     for (const auto& [commandLine, status] : mistakes) {
         const Finished finished = Lab(commandLine);
@@ -117,6 +121,26 @@ TEST(Lab, RanksTheHeuristicsAboveRandomPlayWithAnyNumberOfJobs) {
 
 TEST(Lab, RanksTheShippedNetworkAboveTheHeuristic) {
     EXPECT_GT(Match("RERIV_2026 --a policy --b reriv-heuristic --pairs 4").meanDifference, 0);
+}
+
+TEST(Lab, AuditsACopyOfTheDeckStoresFolderAsADeviceWouldReadIt) {
+    TestStore store;
+    const DeckStoreCatalogData catalog = store.Publish(1, {TestPack::Hollow("kyoto"), TestPack::Hollow("fes")});
+    const std::string audit = "audit-decks " + store.Folder().string();
+    const Finished sound = Lab(audit, store.Trust());
+    EXPECT_EQ(std::tie(sound.status, sound.out, sound.errors), std::tuple(0, "", ""));
+
+    std::filesystem::remove(store.Folder() / "kyoto.png");
+    store.SetFile("fes.zip", store.File("fes.zip").replace(100, 2, "xx"));
+    const Finished faulty = Lab(audit, store.Trust());
+    EXPECT_EQ(faulty.status, ExitFailure);
+    EXPECT_EQ(faulty.out, "kyoto preview: " + catalog.decks[0].previewUrl +
+                              " is not in the folder\nfes pack: Corrupt: the archive does not match its digest\n");
+    EXPECT_EQ(faulty.errors, "The folder is not ready to publish: 2 problems.\n");
+
+    const Finished untrusted = Lab(audit, TestStore().Trust());
+    EXPECT_EQ(untrusted.status, ExitFailure);
+    EXPECT_THAT(untrusted.out, testing::StartsWith("catalog.json: "));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Contracts/Errors.h"
 #include "Locale/TableLocale.h"
 #include "Locale/TableTranslations.h"
+#include "Support/Engines/Refusal.h"
 #include "Support/Locale/LanguageScope.h"
 
 #include <QRegularExpression>
@@ -49,6 +50,8 @@ TEST(TableLocale, AnUnknownTextStaysEnglishAndIsReported) {
 
 TEST(TableLocale, FillsEachPlaceholderOnce) {
     EXPECT_EQ(F("{1} {0} {1} {2}", "", "{1}", std::string("è"), -1.5).toStdString(), "è {1} è -1.5");
+    EXPECT_EQ(F("{0} {1} {2} {3}", "", 1234567.25, -0.0000125, 1e21, 0.1f).toStdString(),
+              "1234567.25 -0.0000125 1000000000000000000000 0.1");
     EXPECT_THROW(F("{0} {1}", "", 1), ArgumentError);
 }
 
@@ -95,6 +98,21 @@ TEST(TableTranslations, TemplatesTranslateFilledTexts) {
     for (const auto& [english, portuguese] : cases) {
         EXPECT_EQ(T(PortugueseBrazilian, "", english).toStdString(), portuguese);
     }
+}
+
+TEST(TableTranslations, ATemplateNeedsAKeyAndAPatternForEachPlaceholder) {
+    const QString count = R"(\d+)";
+    const std::tuple<QString, QStringList, std::string> mistakes[] = {
+        {"Pot {0}", {}, "The translation template \"Pot {0}\" has no pattern for {0}."},
+        {"Add {0} to meld #{1}", {".+?"}, "The translation template \"Add {0} to meld #{1}\" has no pattern for {1}."},
+        {"Pots {0}", {count}, "The translation template \"Pots {0}\" is not a key of the table."},
+    };
+    for (const auto& [source, captures, message] : mistakes) {
+        EXPECT_EQ(RefusalOf<InvalidOperationError>([&] { TableTranslations::Template(source, captures); }), message);
+    }
+    const TableTranslations::Template pot("Pot {0}", {count});
+    EXPECT_EQ(pot.Translate(Spanish, "Pot 12"), "Muerto 12");
+    EXPECT_EQ(pot.Translate(Spanish, "Pot x"), std::nullopt);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Contracts/Errors.h"
 #include "Platform/FileSystem.h"
+#include "Platform/ReachabilityAnswer.h"
 #include "Support/Device/Await.h"
 #include "Support/Loopback/LoopbackServer.h"
 
@@ -103,6 +104,25 @@ TEST_F(Http, StreamsOnlyASuccessfulBodyIntoTheSink) {
     reply.status = 200;
     request.sink = [](QByteArrayView) { throw IoError("full"); };
     EXPECT_EQ(Fetch().outcome, HttpOutcome::SinkFailed);
+}
+
+TEST(Reachability, TakesOnlyAKnownAnswerForANetwork) {
+    using enum QNetworkInformation::Reachability;
+    using Medium = QNetworkInformation::TransportMedium;
+    const std::tuple<std::optional<QNetworkInformation::Reachability>, Medium, NetworkKind> answers[] = {
+        {std::nullopt, Medium::Unknown, NetworkKind::LocalArea},
+        {Online, Medium::WiFi, NetworkKind::LocalArea},
+        {Site, Medium::Ethernet, NetworkKind::LocalArea},
+        {Local, Medium::Unknown, NetworkKind::LocalArea},
+        {Online, Medium::Cellular, NetworkKind::MobileData},
+        {Disconnected, Medium::Cellular, NetworkKind::Unavailable},
+        {Unknown, Medium::WiFi, NetworkKind::Unavailable},
+        {static_cast<QNetworkInformation::Reachability>(9), Medium::Ethernet, NetworkKind::Unavailable},
+    };
+    for (const auto& [reachability, medium, kind] : answers) {
+        EXPECT_EQ(NetworkKindOf(reachability, medium), kind)
+            << (reachability ? static_cast<int>(*reachability) : -1) << " " << static_cast<int>(medium);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Contracts/Errors.h"
 #include "Contracts/Wire.h"
+#include "lab/AuditDecks.h"
 #include "lab/Match.h"
 #include "lab/Play.h"
 
@@ -32,11 +33,12 @@ CLI::Option* AddCount(CLI::App& command, const std::string& name, int& count, co
 /// Reads the arguments into the command that they ask for.
 class Commands {
 public:
-    explicit Commands(const Console& console) : console_(console) {
+    Commands(const Console& console, const DeckStoreTrust& store) : console_(console), store_(store) {
         app_.require_subcommand(1);
         DeclarePlay();
         DeclareReplay();
         DeclareMatch();
+        DeclareAuditDecks();
     }
 
     /// Raises for bad arguments.
@@ -98,12 +100,20 @@ private:
         });
     }
 
+    void DeclareAuditDecks() {
+        CLI::App& command = *app_.add_subcommand("audit-decks", "Checks a copy of the deck store's folder before it is "
+                                                                "published, as a device would read it");
+        command.add_option("folder", path_, "The folder, with catalog.json")->required()->check(CLI::ExistingDirectory);
+        command.callback([this] { chosen_ = [this] { AuditDecks(path_, store_, console_.out); }; });
+    }
+
     void RunMatch(const Matchup& matchup) const {
         const DuplicateSummary summary = PlayMatch(matchup, match_, console_.interactive ? &console_.errors : nullptr);
         console_.out << (json_ ? Wire::Json(summary) + '\n' : Describe(matchup, summary));
     }
 
     Console console_;
+    const DeckStoreTrust& store_;
     CLI::App app_{"Runs Burraco's engines and computer players without a window.", "burraco-lab"};
     const Profile* profile_ = nullptr;
     PlayOptions play_;
@@ -117,10 +127,10 @@ private:
 
 } // namespace
 
-int Run(std::vector<std::string> arguments, const Console& console) {
+int Run(std::vector<std::string> arguments, const Console& console, const DeckStoreTrust& store) {
     int statusOnError = ExitUsage;
     try {
-        Commands commands(console);
+        Commands commands(console, store);
         const std::function<void()> command = commands.Parse(std::move(arguments));
         statusOnError = ExitFailure;
         command();

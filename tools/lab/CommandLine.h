@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DeckStore/DeckStoreTrust.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -16,7 +18,9 @@ struct Console {
     bool interactive = false;
 };
 
-/// Runs one command of `burraco-lab` and returns the exit status. A failure is one line on `errors`.
-int Run(std::vector<std::string> arguments, const Console& console);
+/// Runs one command of `burraco-lab` and returns the exit status. A failure is one line on `errors`. The deck store's
+/// folder is checked against `store`.
+int Run(std::vector<std::string> arguments, const Console& console,
+        const DeckStoreTrust& store = DeckStoreTrust::Shipped());
 
 } // namespace burraco::lab

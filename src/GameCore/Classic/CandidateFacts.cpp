@@ -284,9 +284,9 @@ bool HasZoneSizes(const ObservationV2Dto& observation) {
            observation.pozzettoTaken.size() == TeamCount && observation.scores.size() == TeamCount;
 }
 
-void CheckKnownFaces(const ObservationV2Dto& observation) {
+void CheckKnownFaces(const ObservationV2Dto& observation, const std::string& parameter) {
     for (const std::vector<int>& faces : observation.knownFaces)
-        if (!std::ranges::all_of(faces, CardFaces::IsValid)) throw ArgumentError("Known face out of range.");
+        if (!std::ranges::all_of(faces, CardFaces::IsValid)) throw ArgumentError("Known face out of range.", parameter);
 }
 
 void CheckInHand(const ActionDto& action, std::span<const int> hand) {

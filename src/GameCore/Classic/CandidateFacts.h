@@ -25,7 +25,8 @@ int BonusPoints(MeldBonusClass bonus);
 
 /// The checks that every reader of version-2 documents makes.
 bool HasZoneSizes(const ObservationV2Dto& observation);
-void CheckKnownFaces(const ObservationV2Dto& observation);
+/// `parameter` names the document in the error.
+void CheckKnownFaces(const ObservationV2Dto& observation, const std::string& parameter = {});
 void CheckInHand(const ActionDto& action, std::span<const int> hand);
 void CheckObservationFacts(const ObservationFactsDto& facts, std::size_t meldCount);
 

@@ -84,7 +84,7 @@ PolicyObservationDto Project(const ObservationV2Dto& observation) {
         .blockedFace = observation.blockedDiscard < 0 ? -1 : CardFaces::Of(observation.blockedDiscard),
         .pickupsBySeat = observation.pickupsBySeat};
     std::ranges::transform(observation.melds, std::back_inserter(view.melds), ProjectMeld);
-    CandidateFacts::CheckKnownFaces(observation);
+    CandidateFacts::CheckKnownFaces(observation, "observation");
     std::ranges::transform(observation.knownFaces, std::back_inserter(view.knownFaces), Sorted);
     std::ranges::transform(observation.discardsBySeat, std::back_inserter(view.discardFacesBySeat), CardFaces::OfAll);
     std::ranges::transform(observation.events, std::back_inserter(view.events), ProjectEvent);

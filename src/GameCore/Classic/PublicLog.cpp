@@ -183,6 +183,8 @@ void PublicLog::Add(PublicEvent event) {
 }
 
 void PublicLog::Record(const GameState& before, const GameAction& action, const GameState& after) {
+    // A bridge's offer looks like a classic move, but it belongs to another engine's position.
+    if (action.Offer().keys) throw ArgumentError("Unknown action.", "action");
     Add(EventOf(before.Data(), action.ToDto()));
 
     const int pot = PotsTaken(before.Data().pozzettoTaken);

@@ -20,7 +20,7 @@ public:
 
     /// An event that contradicts the knowledge is refused and changes nothing.
     void Add(PublicEvent event);
-    /// Adds the events of the move that led from `before` to `after`.
+    /// Adds the events of the move that led from `before` to `after`. Anything but a classic move is refused.
     void Record(const GameState& before, const GameAction& action, const GameState& after);
 
     /// Checks that the events, played from the deal, lead to what the view shows.

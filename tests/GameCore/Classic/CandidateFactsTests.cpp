@@ -85,5 +85,36 @@ TEST(PolicyView, RefusesADecisionThatContradictsItself) {
     }
 }
 
+TEST(PolicyView, NamesTheObservationInEveryRefusalOfIt) {
+    TrackedGame game = TrackedGame::New(5);
+    game.Apply(CollectDiscardAction());
+    using Change = void (*)(ObservationV2Dto&);
+    const std::pair<std::string, Change> cases[] = {
+        {"Malformed v2 observation.", [](auto& o) { o.pickupsBySeat.pop_back(); }},
+        {"blocked_discard is set outside the acting viewer's hand in the Play phase.",
+         [](auto& o) {
+             o.blockedDiscard = o.ownHand.back();
+             o.ownHand.pop_back();
+         }},
+        {"Unknown meld kind.",
+         [](auto& o) {
+             o.melds.push_back({.kind = static_cast<MeldKind>(2), .cards = {1, 2, 3}});
+         }},
+        {"Known face out of range.", [](auto& o) { o.knownFaces[2].push_back(53); }},
+    };
+    for (const auto& [message, change] : cases) {
+        ObservationV2Dto observation = game.ObserveV2(0);
+        ASSERT_NO_THROW(PolicyView::Project(observation));
+        change(observation);
+        try {
+            PolicyView::Project(observation);
+            ADD_FAILURE() << "projected despite " << message;
+        } catch (const ArgumentError& error) {
+            EXPECT_EQ(error.what(), message);
+            EXPECT_EQ(error.Parameter(), "observation") << message;
+        }
+    }
+}
+
 } // namespace
 } // namespace burraco

@@ -10,6 +10,8 @@
 namespace burraco {
 namespace {
 
+using namespace std::string_literals;
+
 /// Melds when it can, so that pots are taken, and collects the pile every third turn.
 GameAction EagerMove(const GameState& state) {
     const std::vector<GameAction> legal = GameEngine::LegalActions(state);
@@ -51,19 +53,43 @@ TEST(ClassicPublicLog, RefusesEventsThatDoNotLeadToTheTable) {
 }
 
 TEST(ClassicPublicLog, RefusesNoncanonicalEvents) {
-    const PublicEventDto cases[] = {
-        {.kind = PublicEventKind::Discard, .cards = {5}, .suit = 0},
-        {.kind = PublicEventKind::Discard, .cards = {108}},
-        {.kind = PublicEventKind::CreateMeld,
-         .cards = {1, 2, 3},
-         .meldIndex = 0,
-         .meldKind = MeldKind::Run,
-         .startRank = 13,
-         .suit = 0},
-        {.kind = PublicEventKind::TakePot, .pot = 2, .via = PotVia::Meld},
-        {.kind = static_cast<PublicEventKind>(-1)},
+    const std::pair<PublicEventDto, int> cases[] = {
+        {{.kind = PublicEventKind::Discard, .cards = {5}, .suit = 0}, 4},
+        {{.kind = PublicEventKind::Discard, .cards = {108}}, 4},
+        {{.kind = PublicEventKind::CreateMeld,
+          .cards = {1, 2, 3},
+          .meldIndex = 0,
+          .meldKind = MeldKind::Run,
+          .startRank = 13,
+          .suit = 0},
+         2},
+        {{.kind = PublicEventKind::TakePot, .pot = 2, .via = PotVia::Meld}, 5},
+        {{.kind = static_cast<PublicEventKind>(-1)}, -1},
     };
-    for (const PublicEventDto& event : cases) EXPECT_THROW(PublicEvent::FromDto(event), ArgumentError);
+    for (const auto& [event, kind] : cases) {
+        EXPECT_EQ(RefusalOf<ArgumentError>([&] { PublicEvent::FromDto(event); }),
+                  "Noncanonical public event of kind " + std::to_string(kind) + ".");
+    }
+}
+
+TEST(ClassicPublicLog, RecordsOnlyClassicMoves) {
+    const GameState before = GameState::New(3);
+    const GameAction draw = DrawStockAction();
+    const GameState after = GameEngine::Apply(before, draw);
+    const OfferIdentity offer{std::make_shared<const OfferIdentity::Keys>([](int) { return "offer"; })};
+    const GameAction moves[] = {GameAction(draw.ToDto(), offer),
+                                GameAction(ActionDto{.kind = static_cast<ActionKind>(7)})};
+    for (const GameAction& move : moves) {
+        PublicLog log;
+        try {
+            log.Record(before, move, after);
+            ADD_FAILURE() << "recorded " << move.CanonicalKey();
+        } catch (const ArgumentError& error) {
+            EXPECT_EQ(std::pair(std::string(error.what()), error.Parameter()),
+                      std::pair("Unknown action."s, "action"s));
+        }
+        EXPECT_TRUE(log.Events().empty());
+    }
 }
 
 TEST(ClassicPublicKnowledge, ARefusedCollectionCountsNoneOfItsCards) {
