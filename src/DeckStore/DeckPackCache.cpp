@@ -181,6 +181,8 @@ void DeckPackCache::PutInPlace(const Path& content, const DeckPackInstall& insta
     const Path deckFolder = DeckFolder(install.DeckId());
     const Path aside = WithSuffix(target, ".old-" + Crypto::RandomId());
 
+    // The pointer must never name a folder whose files a power cut could still take away.
+    files_.FlushFolder(content);
     const bool replacing = files_.Exists(target);
     if (replacing) disk_.Move(target, aside);
     try {

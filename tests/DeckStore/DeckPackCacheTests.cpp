@@ -80,6 +80,35 @@ INSTANTIATE_TEST_SUITE_P(Cache, FailingDisk,
                          testing::Combine(testing::Values(Mode::Once, Mode::FromThenOn),
                                           testing::Range(1, FailingDisk::Stride + 1)));
 
+TEST_F(Cache, EveryFileOfAVersionReachesTheDiskBeforeItGoesLive) {
+    using Kind = FailingFileSystem::Landmark::Kind;
+    ASSERT_EQ(Install(first), DeckStoreFailure::None);
+    const auto journal = files.Journal();
+    const Path version = cache.TryGetInstall(Kyoto)->Folder();
+    const auto at = [&](Kind kind, const std::function<bool(const Path&)>& matches) {
+        const auto found = std::ranges::find_if(
+            journal, [&](const auto& landmark) { return landmark.kind == kind && matches(landmark.path); });
+        return found - journal.begin();
+    };
+    const auto is = [](const Path& wanted) { return [wanted](const Path& path) { return path == wanted; }; };
+
+    const auto inPlace = at(Kind::Moved, is(version));
+    const auto live = at(Kind::Moved, is(version.parent_path() / "current"));
+    ASSERT_LT(live, std::ssize(journal));
+    const Path content =
+        journal.at(at(Kind::FileFlushed, [](const Path& path) { return path.parent_path().filename() == "content"; }))
+            .path.parent_path();
+    const std::vector<FolderEntry> written = disk.List(version);
+    ASSERT_EQ(written.size(), 67u);
+    for (const FolderEntry& entry : written) {
+        EXPECT_LT(at(Kind::FileFlushed, is(content / entry.path.filename())), at(Kind::FolderFlushed, is(content)))
+            << entry.path;
+    }
+    EXPECT_LT(at(Kind::FolderFlushed, is(content)), inPlace);
+    EXPECT_LT(inPlace, at(Kind::FolderFlushed, is(version.parent_path())));
+    EXPECT_LT(at(Kind::FolderFlushed, is(version.parent_path())), live);
+}
+
 TEST_F(Cache, CancellingInMidExtractionKeepsThePreviousVersion) {
     Install(first);
     std::stop_source cancel;
