@@ -35,7 +35,7 @@ int Preferences::GetInt(std::string_view key, int fallback) const {
 }
 
 void Preferences::SetString(std::string_view key, std::string value) {
-    set_.emplace(key);
+    setKeys_.emplace(key);
     const auto [entry, added] = values_.try_emplace(std::string(key));
     changed_ = changed_ || added || entry->second != value;
     entry->second = std::move(value);
@@ -52,7 +52,7 @@ bool Preferences::Save() {
 
 void Preferences::KeepStored(const Values& stored) {
     for (const auto& [key, value] : stored) {
-        if (!set_.contains(key)) values_.insert_or_assign(key, value);
+        if (!setKeys_.contains(key)) values_.insert_or_assign(key, value);
     }
 }
 

@@ -39,7 +39,7 @@ private:
     virtual bool Store(const Values& values) = 0;
 
     Values values_;
-    std::set<std::string, std::less<>> set_;
+    std::set<std::string, std::less<>> setKeys_;
     bool changed_ = false;
 };
 
