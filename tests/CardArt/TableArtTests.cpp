@@ -108,7 +108,7 @@ TEST(TableArt, FallsBackOnTheClassicDeckAndRefusesIncompleteOnes) {
 TEST(TableArt, GivesUpAPackThatFailsAndRemovesOnlyOneProvedDamaged) {
     const std::string kyoto = "kyoto";
     TestStore store;
-    const DeckStoreEntry entry = store.Publish(1, {TestPack::FromArtwork(kyoto, "venezia")}).decks[0];
+    const DeckStoreEntry entry = store.Publish(1, {TestPack::Plain(kyoto)}).decks[0];
     BuiltInArt built;
     DeckStoreRuntime runtime(built.device.Get(), store.Trust());
     {
