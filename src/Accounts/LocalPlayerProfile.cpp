@@ -18,6 +18,7 @@ namespace {
 
 constexpr int SchemaVersion = 1;
 constexpr std::string_view BackupSuffix = ".bak";
+constexpr std::string_view AsideSuffix = ".aside-";
 
 struct ProfileFile {
     int schemaVersion = SchemaVersion;
@@ -48,19 +49,10 @@ std::string RoundTripTime(WallClock::TimePoint time) {
                        std::chrono::floor<Ticks>(time - second).count());
 }
 
-std::optional<ProfileFile> ReadProfile(FileSystem& files, const Path& path) {
-    try {
-        return Wire::TryRead<ProfileFile>(files.Read(path).value_or(QByteArray()).toStdString());
-    } catch (const IoError& error) {
-        Log::Warning("[Profile] not read: {}", error.what());
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
 LocalPlayerProfile::LocalPlayerProfile(const Device& device) : device_(device) {
-    if (!Load(PathName()) && !Load(WithSuffix(PathName(), BackupSuffix))) guestId_ = Crypto::RandomId();
+    Load();
 }
 
 QString LocalPlayerProfile::DisplayName() const {
@@ -84,6 +76,7 @@ std::int64_t LocalPlayerProfile::Points() const {
 }
 
 bool LocalPlayerProfile::SetNickname(const QString& value) {
+    if (!Settle()) return false;
     const QString previous =
         std::exchange(nickname_, CutBetweenCharacters(OneLine(value).trimmed(), MaxNicknameLength));
     if (Save()) return true;
@@ -93,7 +86,8 @@ bool LocalPlayerProfile::SetNickname(const QString& value) {
 
 bool LocalPlayerProfile::RecordCompleted(const std::string& matchId, int ourScore, int theirScore, bool demonstration,
                                          const std::string& ruleProfile) {
-    if (demonstration || matchId.empty() || std::ranges::count(matches_, matchId, &LocalMatchResult::matchId) > 0) {
+    if (demonstration || matchId.empty() || !Settle() ||
+        std::ranges::count(matches_, matchId, &LocalMatchResult::matchId) > 0) {
         return false;
     }
     matches_.push_back({.matchId = matchId,
@@ -106,26 +100,67 @@ bool LocalPlayerProfile::RecordCompleted(const std::string& matchId, int ourScor
     return false;
 }
 
-bool LocalPlayerProfile::Load(const Path& path) {
-    const auto file = ReadProfile(device_.files, path);
-    if (!file || file->schemaVersion != SchemaVersion || !IsId(file->guestId)) return false;
+void LocalPlayerProfile::Load() {
+    nickname_.clear();
+    matches_.clear();
+    main_ = Adopt(PathName());
+    backup_ = main_ == Stored::Profile ? Stored::Replaceable : Adopt(WithSuffix(PathName(), BackupSuffix));
+    if (main_ != Stored::Profile && backup_ != Stored::Profile && guestId_.empty()) guestId_ = Crypto::RandomId();
+}
+
+LocalPlayerProfile::Stored LocalPlayerProfile::Adopt(const Path& path) {
+    std::optional<QByteArray> bytes;
+    try {
+        if (device_.files.FileSize(path).value_or(0) == 0) return Stored::Replaceable;
+        bytes = device_.files.Read(path);
+    } catch (const IoError& error) {
+        Log::Warning("[Profile] not read: {}", error.what());
+        return Stored::Unreadable;
+    }
+    const auto file = bytes ? Wire::TryRead<ProfileFile>(bytes->toStdString()) : std::nullopt;
+    if (!file || file->schemaVersion != SchemaVersion || !IsId(file->guestId)) return Stored::Unusable;
+
     guestId_ = file->guestId;
     nickname_ = CutBetweenCharacters(OneLine(file->nickname), MaxNicknameLength);
     for (const auto& match : file->matches) {
         if (match && IsId(match->matchId)) matches_.push_back(*match);
     }
-    return true;
+    return Stored::Profile;
 }
 
-bool LocalPlayerProfile::Save() const {
+bool LocalPlayerProfile::Settle() {
+    const auto readable = [&] { return main_ != Stored::Unreadable && backup_ != Stored::Unreadable; };
+    // Nothing was saved while a file could not be read, so what the files hold wins over what is in memory.
+    if (!readable()) Load();
+    return readable();
+}
+
+bool LocalPlayerProfile::Save() {
     const ProfileFile file{SchemaVersion, guestId_, nickname_, {matches_.begin(), matches_.end()}};
+    const Path backup = WithSuffix(PathName(), BackupSuffix);
     try {
-        device_.files.WriteWithBackup(PathName(), Wire::PlainJson(file), WithSuffix(PathName(), BackupSuffix));
+        // Only a good profile becomes the backup, and only over a backup that was good or nothing.
+        if (main_ == Stored::Unusable) SetAside(PathName(), main_);
+        if (main_ == Stored::Profile && backup_ == Stored::Unusable) SetAside(backup, backup_);
+        if (main_ == Stored::Profile) {
+            device_.files.WriteWithBackup(PathName(), Wire::PlainJson(file), backup);
+        } else {
+            device_.files.WriteAtomically(PathName(), Wire::PlainJson(file));
+        }
+        main_ = Stored::Profile;
         return true;
     } catch (const IoError& error) {
         Log::Warning("[Profile] not saved: {}", error.what());
         return false;
     }
+}
+
+void LocalPlayerProfile::SetAside(const Path& path, Stored& state) {
+    const Path aside = WithSuffix(path, std::string(AsideSuffix) + Crypto::RandomId());
+    device_.files.Move(path, aside);
+    state = Stored::Replaceable;
+    Log::Warning("[Profile] {} is no profile of this app and was kept as {}", path.filename().string(),
+                 aside.filename().string());
 }
 
 } // namespace burraco

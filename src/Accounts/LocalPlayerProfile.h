@@ -34,7 +34,9 @@ struct LocalMatchResult {
 };
 
 /// The person's name and finished rounds on this device, whatever the account. Every change is saved at once, and
-/// one that cannot be saved does not happen. Main thread only.
+/// one that cannot be saved does not happen. No save destroys the only copy of a profile: a file that could not be
+/// read is read again before anything is written, and one that is no profile of ours is kept under another name.
+/// Main thread only.
 class LocalPlayerProfile {
 public:
     static constexpr int MaxNicknameLength = 32;
@@ -62,13 +64,30 @@ public:
                          const std::string& ruleProfile);
 
 private:
-    bool Load(const std::filesystem::path& path);
-    bool Save() const;
+    /// What the last load found in one of the two files.
+    enum class Stored {
+        /// Nothing, or nothing that a save must keep.
+        Replaceable,
+        Profile,
+        /// Damaged, or written for another version of the app.
+        Unusable,
+        /// The disk failed, so the file may hold what is in no other place.
+        Unreadable,
+    };
+
+    void Load();
+    Stored Adopt(const std::filesystem::path& path);
+    /// Loads again while a file could not be read. False while one still cannot: nothing may be saved then.
+    bool Settle();
+    bool Save();
+    void SetAside(const std::filesystem::path& path, Stored& state);
 
     Device device_;
     std::string guestId_;
     QString nickname_;
     std::vector<LocalMatchResult> matches_;
+    Stored main_ = Stored::Replaceable;
+    Stored backup_ = Stored::Replaceable;
 };
 
 } // namespace burraco

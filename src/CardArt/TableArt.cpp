@@ -109,24 +109,26 @@ void TableArt::Bind(const std::string& deck) {
 TexturePtr TableArt::FromDeck(const std::string& name) {
     if (deck_ == DeckCatalog::Classic) return nullptr;
     if (const auto cached = deckTextures_.find(name); cached != deckTextures_.end()) return cached->second;
-    if (auto texture = pack_ ? FromPack(name) : Resources::LoadTexture(ResourceOf(deck_, name))) {
-        return deckTextures_[name] = std::move(texture);
+    if (!pack_) {
+        TexturePtr texture = Resources::LoadTexture(ResourceOf(deck_, name));
+        if (texture) deckTextures_[name] = texture;
+        return texture;
     }
-    if (pack_) {
-        // The store tells its listeners, who must already find the default deck here.
-        const std::string damaged = deck_;
-        Bind(DeckCatalog::Jumbo);
-        store_.ReportDamaged(damaged);
-        fellBack.Emit();
-    }
+    const auto png = pack_->TryReadArtwork(name);
+    if (!png) Log::Warning("Deck {}: {}", pack_->DeckId(), png.Error());
+    if (TexturePtr texture = png ? Texture::FromPng(*png) : nullptr) return deckTextures_[name] = texture;
+    // A picture that matches its digest and does not decode is as damaged as one that does not match. A read that
+    // failed proves nothing against the pack, which serves again once its deck is chosen again.
+    GiveUpPack(!png.Refused().diskFailed);
     return nullptr;
 }
 
-TexturePtr TableArt::FromPack(const std::string& name) const {
-    const auto png = pack_->TryReadArtwork(name);
-    if (png) return Texture::FromPng(*png);
-    Log::Warning("Deck {}: {}", pack_->DeckId(), png.Error());
-    return nullptr;
+void TableArt::GiveUpPack(bool damaged) {
+    // The store tells its listeners, who must already find the default deck here.
+    const std::string given = deck_;
+    Bind(DeckCatalog::Jumbo);
+    if (damaged) store_.ReportDamaged(given);
+    fellBack.Emit();
 }
 
 } // namespace burraco

@@ -33,8 +33,8 @@ public:
     std::size_t CachedTextureCount() const { return deckTextures_.size() + loadedTextures_.size(); }
     std::int64_t CachedTextureNativeBytes() const;
 
-    /// The pack proved damaged in the middle of a `Card` or `Back`, and the default deck has taken over. Whatever
-    /// shows the old deck should be drawn again, once the drawing under way is over.
+    /// The pack failed in the middle of a `Card` or `Back`, and the default deck has taken over. Whatever shows the old
+    /// deck should be drawn again, once the drawing under way is over.
     Signal<> fellBack;
 
 private:
@@ -46,7 +46,8 @@ private:
     void Bind(const std::string& deck);
     /// Null when the deck lacks the picture; a pack that does is given up for the default deck.
     TexturePtr FromDeck(const std::string& name);
-    TexturePtr FromPack(const std::string& name) const;
+    /// Only a pack proved damaged is removed from the device.
+    void GiveUpPack(bool damaged);
 
     DeckStoreRuntime& store_;
     std::string deck_ = DeckCatalog::Jumbo;

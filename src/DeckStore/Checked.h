@@ -11,6 +11,8 @@ namespace burraco {
 /// The first rule that some input breaks, in English for the log.
 struct Refusal {
     std::string text;
+    /// The input could not be read, which says nothing against it.
+    bool diskFailed = false;
 };
 
 template <typename... Arguments>

@@ -12,6 +12,18 @@ namespace {
 using namespace DeckStoreLimits;
 
 constexpr std::int64_t MaxPointerBytes = 80;
+constexpr std::string_view TemporaryMark = ".tmp-";
+constexpr std::string_view DeckFolderPrefix = "deck-";
+
+/// A name that `DeckCacheFiles::WriteAtomic` gives a file before it takes the place of another.
+bool IsTemporary(const Path& path) {
+    const std::string name = path.filename().string();
+    const std::size_t at = name.rfind(TemporaryMark);
+    if (at == std::string::npos || at == 0) return false;
+    const std::string_view guid = std::string_view(name).substr(at + TemporaryMark.size());
+    const auto lowerHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    return guid.size() == 32 && std::ranges::all_of(guid, lowerHex);
+}
 
 /// What `action` returns, or the empty value of its type when storage fails.
 template <typename Action>
@@ -36,7 +48,7 @@ DeckPackCache::DeckPackCache(FileSystem& files, const Path& root, DeckStoreTrust
     : files_(files), disk_(files, root, std::move(pause)), authority_(std::move(trust)) {}
 
 Path DeckPackCache::DeckFolder(std::string_view deckId) const {
-    return WithSuffix(PacksRoot() / "deck-", deckId);
+    return WithSuffix(PacksRoot() / DeckFolderPrefix, deckId);
 }
 
 std::optional<DeckPackInstall> DeckPackCache::TryGetInstall(const std::string& deckId) const {
@@ -116,6 +128,14 @@ int DeckPackCache::CleanStaging() {
     for (const FolderEntry& entry : TryList(StagingRoot())) {
         if (entry.isFolder && !IsLeased(entry.path) && disk_.DeleteInside(StagingRoot(), entry.path)) ++deleted;
     }
+    // A write that was cut short leaves its temporary file, which nothing else would ever remove.
+    RemoveTemporaries(Root());
+    RemoveTemporaries(PreviewsRoot());
+    for (const FolderEntry& entry : TryList(PacksRoot())) {
+        const std::string name = entry.path.filename().string();
+        const bool deck = name.starts_with(DeckFolderPrefix);
+        if (entry.isFolder && deck && !IsBusy(name.substr(DeckFolderPrefix.size()))) RemoveTemporaries(entry.path);
+    }
     return deleted;
 }
 
@@ -150,6 +170,12 @@ void DeckPackCache::Release(const DeckInstallLease& lease) {
     leases_.erase(lease.deckId_);
 }
 
+void DeckPackCache::RemoveTemporaries(const Path& folder) {
+    for (const FolderEntry& entry : TryList(folder)) {
+        if (!entry.isFolder && IsTemporary(entry.path)) disk_.DeleteInside(folder, entry.path);
+    }
+}
+
 bool DeckPackCache::IsLeased(const Path& staging) const {
     const std::scoped_lock lock(gate_);
     return std::ranges::any_of(leases_, [&](const auto& lease) { return lease.second == staging; });
@@ -181,6 +207,8 @@ void DeckPackCache::PutInPlace(const Path& content, const DeckPackInstall& insta
     const Path deckFolder = DeckFolder(install.DeckId());
     const Path aside = WithSuffix(target, ".old-" + Crypto::RandomId());
 
+    // The pointer must never name a folder whose files a power cut could still take away.
+    files_.FlushFolder(content);
     const bool replacing = files_.Exists(target);
     if (replacing) disk_.Move(target, aside);
     try {

@@ -71,7 +71,8 @@ public:
     /// These two leave a deck alone while it is being installed.
     void PruneOldVersions(const std::string& deckId);
     bool Remove(const std::string& deckId);
-    /// Deletes the staging folders that no lease holds and returns their number.
+    /// Deletes the staging folders that no lease holds and returns their number. Also deletes the temporary files
+    /// that writes cut short by the end of the app have left.
     int CleanStaging();
 
     std::optional<QByteArray> TryLoadCatalog() const;
@@ -92,6 +93,7 @@ private:
 
     void Release(const DeckInstallLease& lease);
     bool IsLeased(const Path& staging) const;
+    void RemoveTemporaries(const Path& folder);
 
     std::optional<std::string> ReadPointer(std::string_view deckId) const;
     std::optional<QByteArray> ReadIntactMarker(const Path& folder, std::string_view markerSha256) const;

@@ -28,7 +28,7 @@ Checked<QByteArray> DeckPackInstall::TryReadArtwork(std::string_view artwork) co
         if (DeckPackHash::Hex(*png) != listed->second) return Refuse("{} does not match its digest", artwork);
         return *png;
     } catch (const IoError& error) {
-        return Refusal{error.what()};
+        return Refusal{error.what(), true};
     }
 }
 

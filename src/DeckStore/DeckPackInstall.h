@@ -15,7 +15,7 @@ public:
     const Path& Folder() const { return folder_; }
     Path PathOf(std::string_view artwork) const;
 
-    /// The PNG file, checked against its digest at every call.
+    /// The PNG file, checked against its digest at every call. A refusal says whether the disk failed.
     Checked<QByteArray> TryReadArtwork(std::string_view artwork) const;
     /// Reads and checks every picture.
     Verdict VerifyAll() const;

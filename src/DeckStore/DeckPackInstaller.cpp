@@ -78,7 +78,7 @@ public:
         for (const std::string& artwork : DeckCatalog::RequiredArtwork()) {
             Extract(archive, entries.at(artwork + ".png"), marker.digests.at(artwork));
         }
-        files_.Write(lease_.ContentFolder() / MarkerEntry, markerBytes);
+        files_.WriteDurably(lease_.ContentFolder() / MarkerEntry, markerBytes);
         return marker.digests;
     }
 
@@ -126,6 +126,7 @@ private:
                    (1 - HashingShare) * static_cast<double>(artworkWritten_) / static_cast<double>(artworkTotal_));
         });
         if (DeckPackHash::ToHex(hash.Finish()) != digest) throw Refuse("{}: does not match the marker", entry.name);
+        file->Flush();
 
         const auto size = DeckPng::TryReadFile(files_, target, static_cast<std::int64_t>(entry.declaredSize));
         if (!size) throw Refuse("{}: {}", entry.name, size.Error());
@@ -187,7 +188,7 @@ DeckInstallResult DeckPackInstaller::Install(const DeckStoreEntry& entry, const 
     }
     try {
         const ArtworkDigests digests = Unpacker(entry, cache.Files(), lease, cancel, progress).Unpack();
-        cache.Files().Write(lease.ContentFolder() / DeckPackCache::ProofFileName, proof);
+        cache.Files().WriteDurably(lease.ContentFolder() / DeckPackCache::ProofFileName, proof);
         ThrowIfCancelled(cancel);
         const auto [failure, install] = cache.Commit(lease, entry.markerSha256, digests);
         return install ? Result::Done(*install) : Result::Fail(failure, "the pack could not be put in place");

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "DeckStore/Checked.h"
 #include "Platform/Crypto.h"
 
 #include <optional>
 
 namespace burraco {
 
-/// The key that verifies the store's catalogue.
+/// The key that verifies the store's catalogue: RSA of 3072 bits.
 struct DeckStoreKey {
+    static constexpr qsizetype ModulusBytes = 384;
+
     std::string keyId;
     RsaPublicKey rsa;
 
-    /// Absent when the id is empty or the modulus is not base64. The exponent is 65537.
-    static std::optional<DeckStoreKey> FromBase64(std::string keyId, const QString& modulus);
+    /// The modulus is unsigned and big-endian, or a DER integer with its leading zero byte, as key tools print it.
+    /// Refused when the id is empty or the modulus is not base64 or of another size. The exponent is 65537.
+    static Checked<DeckStoreKey> FromBase64(std::string keyId, const QString& modulus);
 };
 
 /// Whom the app believes about decks: one server and one key.

@@ -111,14 +111,6 @@ fs::file_status TargetStatus(const Path& path) {
     return Checked(fs::status(path, error), error, path);
 }
 
-/// Makes a rename survive a power cut. Some file systems refuse, and the rename has happened all the same.
-void FlushFolder(const Path& folder) {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    ::fsync(descriptor);
-    ::close(descriptor);
-}
-
 } // namespace
 
 bool DiskFileSystem::Exists(const Path& path) {
@@ -163,10 +155,21 @@ void DiskFileSystem::CreateFolders(const Path& folder) {
 }
 
 void DiskFileSystem::Move(const Path& from, const Path& to) {
+    Rename(from, to);
+    FlushFolder(to.parent_path());
+}
+
+void DiskFileSystem::Rename(const Path& from, const Path& to) {
     std::error_code error;
     fs::rename(from, to, error);
     if (error) Fail("move", from, error);
-    FlushFolder(to.parent_path());
+}
+
+void DiskFileSystem::FlushFolder(const Path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
 }
 
 void DiskFileSystem::Remove(const Path& path) {

@@ -15,7 +15,12 @@ public:
     std::unique_ptr<OutputFile> Create(const Path& path, CreateMode mode) override;
     void CreateFolders(const Path& folder) override;
     void Move(const Path& from, const Path& to) override;
+    void FlushFolder(const Path& folder) override;
     void Remove(const Path& path) override;
+
+protected:
+    /// `Move` without the flush.
+    static void Rename(const Path& from, const Path& to);
 };
 
 } // namespace burraco

@@ -73,8 +73,11 @@ public:
     /// The file is readable by its owner only.
     virtual std::unique_ptr<OutputFile> Create(const Path& path, CreateMode mode) = 0;
     virtual void CreateFolders(const Path& folder) = 0;
-    /// Renames a file or folder. A file at `to` is replaced atomically.
+    /// Renames a file or folder. A file at `to` is replaced atomically, and the rename survives a power cut.
     virtual void Move(const Path& from, const Path& to) = 0;
+    /// Returns once the storage device holds the folder's list of names. Some file systems refuse, which is no error:
+    /// the names are there all the same.
+    virtual void FlushFolder(const Path& folder) = 0;
     /// Removes a file, a link or a whole folder, never following a link. A missing path is no error.
     virtual void Remove(const Path& path) = 0;
 

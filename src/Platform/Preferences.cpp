@@ -35,6 +35,7 @@ int Preferences::GetInt(std::string_view key, int fallback) const {
 }
 
 void Preferences::SetString(std::string_view key, std::string value) {
+    setKeys_.emplace(key);
     const auto [entry, added] = values_.try_emplace(std::string(key));
     changed_ = changed_ || added || entry->second != value;
     entry->second = std::move(value);
@@ -45,21 +46,30 @@ void Preferences::SetInt(std::string_view key, int value) {
 }
 
 bool Preferences::Save() {
-    if (changed_) changed_ = !Store(values_);
+    if (changed_ && CanStore()) changed_ = !Store(values_);
     return !changed_;
 }
 
-FilePreferences::FilePreferences(FileSystem& files, const Path& dataFolder)
-    : Preferences(Load(files, dataFolder / FileName)), files_(files), path_(dataFolder / FileName) {}
+void Preferences::KeepStored(const Values& stored) {
+    for (const auto& [key, value] : stored) {
+        if (!setKeys_.contains(key)) values_.insert_or_assign(key, value);
+    }
+}
 
-Preferences::Values FilePreferences::Load(FileSystem& files, const Path& path) {
+FilePreferences::FilePreferences(FileSystem& files, const Path& dataFolder)
+    : files_(files), path_(dataFolder / FileName) {
+    ReadStored();
+}
+
+std::optional<Preferences::Values> FilePreferences::TryLoad() const {
     QByteArray content;
     try {
-        content = files.Read(path).value_or(QByteArray());
+        content = files_.Read(path_).value_or(QByteArray());
     } catch (const IoError& error) {
         Log::Warning("[Preferences] not read: {}", error.what());
+        return std::nullopt;
     }
-    if (!IsText(content)) return {};
+    if (!IsText(content)) return Values();
 
     auto lines = content.replace('\r', "").split('\n');
     lines.removeLast(); // What follows the last line feed is nothing, or a line cut short.
@@ -71,6 +81,17 @@ Preferences::Values FilePreferences::Load(FileSystem& files, const Path& path) {
             QByteArray::fromPercentEncoding(line.sliced(separator + 1)).toStdString();
     }
     return values;
+}
+
+bool FilePreferences::ReadStored() {
+    const auto stored = TryLoad();
+    if (stored) KeepStored(*stored);
+    unread_ = !stored;
+    return stored.has_value();
+}
+
+bool FilePreferences::CanStore() {
+    return !unread_ || ReadStored();
 }
 
 bool FilePreferences::Store(const Values& values) {

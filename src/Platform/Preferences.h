@@ -3,6 +3,7 @@
 #include "Platform/FileSystem.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -29,14 +30,21 @@ protected:
 
     explicit Preferences(Values stored = {}) : values_(std::move(stored)) {}
 
+    /// Takes what was stored under every key that has not been set in this run.
+    void KeepStored(const Values& stored);
+
 private:
+    /// False when the stored values are not known yet, so that storing now would lose them.
+    virtual bool CanStore() { return true; }
     virtual bool Store(const Values& values) = 0;
 
     Values values_;
+    std::set<std::string, std::less<>> setKeys_;
     bool changed_ = false;
 };
 
-/// Preferences kept as "key=value" lines in "preferences.ini". What cannot be read back has its default.
+/// Preferences kept as "key=value" lines in "preferences.ini". What cannot be read back has its default; a file that
+/// could not be read is read again before it is written.
 class FilePreferences final : public Preferences {
 public:
     FilePreferences(FileSystem& files, const Path& dataFolder);
@@ -45,11 +53,16 @@ public:
     static constexpr std::string_view FileName = "preferences.ini";
 
 private:
-    static Values Load(FileSystem& files, const Path& path);
+    /// Absent when the disk failed.
+    std::optional<Values> TryLoad() const;
+    /// False when the disk failed.
+    bool ReadStored();
+    bool CanStore() override;
     bool Store(const Values& values) override;
 
     FileSystem& files_;
     Path path_;
+    bool unread_ = true;
 };
 
 } // namespace burraco

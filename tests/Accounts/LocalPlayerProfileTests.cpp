@@ -16,18 +16,30 @@ struct GuestProfile : testing::Test {
         return profile.RecordCompleted(std::string(32, id), ours, theirs, false, "RERIV_2026");
     }
 
-    /// A file of two rounds and a backup of one.
-    void PlayTwoRounds() {
+    /// A file of `count` rounds and a backup of one fewer.
+    void PlayRounds(int count) {
         device.files.Remove(file);
-        device.files.Remove(WithSuffix(file, ".bak"));
+        device.files.Remove(backup);
         LocalPlayerProfile profile = Start();
-        Record(profile, 'a');
-        Record(profile, 'b');
+        for (char id = 'a'; id < 'a' + count; ++id) Record(profile, id);
+    }
+    void PlayTwoRounds() { PlayRounds(2); }
+
+    /// Every file that is or was a profile, whatever its name now.
+    std::vector<QByteArray> Kept() {
+        std::vector<QByteArray> contents;
+        for (const FolderEntry& entry : device.files.List(device.folder.Root())) {
+            if (entry.path.filename().string().starts_with(file.filename().string())) {
+                contents.push_back(*device.files.Read(entry.path));
+            }
+        }
+        return contents;
     }
 
     LogCapture log;
     FakeDevice device;
     const Path file = device.folder / "guest-profile-v1.json";
+    const Path backup = WithSuffix(file, ".bak");
 };
 
 TEST_F(GuestProfile, KeepsItsStatisticsInTheStoredFormat) {
@@ -92,6 +104,55 @@ TEST_F(GuestProfile, WhicheverOperationFailsNoRoundIsLostOrCountedTwice) {
             EXPECT_EQ(Start().Games(), before + 1) << nth;
         }
     }
+}
+
+TEST_F(GuestProfile, AFailedReadAtStartLosesNoRound) {
+    for (const Mode mode : {Mode::Once, Mode::FromThenOn}) {
+        for (int nth = 1; nth == 1 || device.files.HasFailed(); ++nth) {
+            PlayRounds(5);
+            device.files.Fail(nth, mode);
+            LocalPlayerProfile profile = Start();
+            device.files.Heal();
+
+            EXPECT_TRUE(Record(profile, '0')) << nth;
+            EXPECT_TRUE(Record(profile, '1')) << nth;
+            EXPECT_EQ(Start().Games(), 7) << nth;
+            device.files.Remove(file);
+            EXPECT_EQ(Start().Games(), 6) << nth;
+        }
+    }
+
+    PlayRounds(5);
+    device.files.Fail(1, Mode::FromThenOn);
+    LocalPlayerProfile unread = Start();
+    EXPECT_FALSE(Record(unread, '0')) << "nothing is written over a file that cannot be read";
+    device.files.Heal();
+    EXPECT_EQ(Start().Games(), 5);
+    EXPECT_TRUE(Record(unread, '0'));
+    EXPECT_EQ(Start().Games(), 6);
+}
+
+TEST_F(GuestProfile, NoSaveDestroysTheOnlyCopyOfAProfile) {
+    PlayRounds(3);
+    device.files.Write(file, "{");
+    LocalPlayerProfile recovered = Start();
+    ASSERT_EQ(recovered.Games(), 2);
+    Record(recovered, '0');
+    device.files.Write(file, "[");
+    EXPECT_EQ(Start().Games(), 2) << "the backup was kept";
+    EXPECT_THAT(Kept(), testing::Contains("{"));
+
+    PlayRounds(3);
+    const QByteArray foreign = device.files.Read(file)->replace(":1,", ":2,");
+    const QByteArray foreignBackup = device.files.Read(backup)->replace(":1,", ":2,");
+    device.files.Write(file, foreign);
+    device.files.Write(backup, foreignBackup);
+    LocalPlayerProfile fresh = Start();
+    ASSERT_EQ(fresh.Games(), 0);
+    Record(fresh, '0');
+    Record(fresh, '1');
+    EXPECT_EQ(Start().Games(), 2);
+    EXPECT_THAT(Kept(), testing::IsSupersetOf({foreign, foreignBackup}));
 }
 
 } // namespace

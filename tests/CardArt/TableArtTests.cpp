@@ -1,6 +1,8 @@
 #include "Contracts/Errors.h"
+#include "DeckStore/DeckPackInstaller.h"
 #include "Platform/Resources.h"
 #include "Support/CardArt/BuiltInArt.h"
+#include "Support/DeckStore/TestStore.h"
 #include "Support/Main/LogCapture.h"
 
 #include <QDir>
@@ -101,6 +103,44 @@ TEST(TableArt, FallsBackOnTheClassicDeckAndRefusesIncompleteOnes) {
         "Deck brasil is not offered: missing ace_of_clubs\n");
     EXPECT_EQ(built.art.Preview("brasil", "king_of_hearts"), nullptr);
     Resources::SetFolder(QFileInfo(shipped.path()).path());
+}
+
+TEST(TableArt, GivesUpAPackThatFailsAndRemovesOnlyOneProvedDamaged) {
+    const std::string kyoto = "kyoto";
+    TestStore store;
+    const DeckStoreEntry entry = store.Publish(1, {TestPack::Plain(kyoto)}).decks[0];
+    BuiltInArt built;
+    DeckStoreRuntime runtime(built.device.Get(), store.Trust());
+    {
+        const auto lease = runtime.Cache().TryBeginInstall(kyoto).lease;
+        built.device.files.Write(lease->ArchivePath(), store.File("kyoto.zip"));
+        const auto installed =
+            DeckPackInstaller::Install(entry, store.File("catalog.json"), runtime.Cache(), *lease, {});
+        ASSERT_EQ(installed.status, DeckInstallStatus::Installed) << installed.detail;
+    }
+    TableArt art(runtime);
+    int fellBack = 0;
+    const Subscription counting = art.fellBack.Connect([&] { ++fellBack; });
+    const LogCapture log;
+
+    art.SetDeck(kyoto);
+    ASSERT_EQ(art.Deck(), kyoto);
+    built.device.files.Fail(1);
+    const TexturePtr standIn = art.Card(0);
+    EXPECT_EQ(art.Deck(), DeckCatalog::Jumbo);
+    EXPECT_EQ(fellBack, 1);
+    EXPECT_TRUE(runtime.HasInstall(kyoto)) << "a read that failed proves nothing against the pack";
+
+    art.SetDeck(kyoto);
+    EXPECT_EQ(art.Deck(), kyoto);
+    EXPECT_NE(art.Card(0), standIn);
+    built.device.files.Write(runtime.TryGetInstall(kyoto)->PathOf("2_of_clubs"), "altered");
+    art.Card(1);
+    EXPECT_EQ(art.Deck(), DeckCatalog::Jumbo);
+    EXPECT_EQ(fellBack, 2);
+    EXPECT_FALSE(built.device.files.Exists(runtime.Cache().DeckFolder(kyoto)));
+    EXPECT_THAT(log.Text(), testing::HasSubstr("Deck kyoto: 2_of_clubs does not match its digest\n"
+                                               "Deck kyoto failed verification and was removed from this phone.\n"));
 }
 
 } // namespace

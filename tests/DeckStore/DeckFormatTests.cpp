@@ -154,6 +154,31 @@ TEST(DeckStoreEnvelope, OpensOnlyWhatTheKeySigned) {
     }
 }
 
+TEST(DeckStoreKey, TakesTheModulusAsKeyToolsPrintItAndOnlyAtTheStoresSize) {
+    const TestStore store;
+    const QByteArray modulus = store.Trust().key->rsa.modulus;
+    ASSERT_EQ(modulus.size(), DeckStoreKey::ModulusBytes);
+    const std::string keyId = store.Trust().key->keyId;
+    const auto der = DeckStoreKey::FromBase64(keyId, (QByteArray(1, '\0') + modulus).toBase64());
+    ASSERT_TRUE(der) << der.Error();
+    EXPECT_EQ(der->rsa.modulus, modulus);
+    EXPECT_EQ(*DeckStoreEnvelope::TryOpen(store.Envelope("payload"), *der), "payload");
+
+    const std::pair<QByteArray, std::string> refused[] = {
+        {QByteArray(128, '\xC1'), "has 128 bytes (1024 bits), where a 3072-bit key has 384"},
+        {QByteArray(192, '\xC1'), "has 192 bytes (1536 bits), where a 3072-bit key has 384"},
+        {QByteArray(512, '\xC1'), "has 512 bytes (4096 bits), where a 3072-bit key has 384"},
+        {QByteArray(1, '\0') + QByteArray(384, '\x41'), "has 385 bytes (3080 bits)"},
+        {QByteArray(2, '\0') + modulus, "has 386 bytes (3088 bits)"},
+    };
+    for (const auto& [bytes, refusal] : refused) {
+        EXPECT_THAT(DeckStoreKey::FromBase64(keyId, bytes.toBase64()).Error(),
+                    StartsWith("the store key's modulus " + refusal));
+    }
+    EXPECT_EQ(DeckStoreKey::FromBase64(keyId, "AQAB=").Error(), "the store key's modulus is not base64");
+    EXPECT_EQ(DeckStoreKey::FromBase64("", modulus.toBase64()).Error(), "the store key has no id");
+}
+
 TEST(DeckStoreCatalog, OneBadFieldRefusesTheWholeCatalogue) {
     TestStore store;
     const QByteArray good = TestStore::Payload(store.Publish(3, {TestPack::Hollow("aa"), TestPack::Hollow("kyoto")}));

@@ -39,6 +39,15 @@ struct Cache : testing::Test {
         return DeckPackInstaller::Install(edition.entry, edition.proof, cache, *lease, cancel, progress).failure;
     }
 
+    /// The temporary files anywhere in the cache.
+    std::vector<Path> Temporaries() {
+        std::vector<Path> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(cache.Root())) {
+            if (entry.path().filename().string().find(".tmp-") != std::string::npos) found.push_back(entry.path());
+        }
+        return found;
+    }
+
     std::string VersionInUse() {
         const auto install = cache.TryGetInstall(Kyoto);
         return install && install->VerifyAll() ? install->MarkerSha256() : "none";
@@ -71,6 +80,7 @@ TEST_P(FailingDisk, LeavesTheOldDeckOrTheNewWhicheverOperationFails) {
         ASSERT_EQ(VersionInUse(), (installed ? second : first).entry.markerSha256) << nth;
         ASSERT_NE(failure, DeckStoreFailure::Corrupt) << nth;
         ASSERT_THAT(disk.List(cache.Root() / "staging"), IsEmpty()) << nth;
+        ASSERT_THAT(Temporaries(), IsEmpty()) << nth;
         if (installed) Install(first);
         cache.PruneOldVersions(Kyoto);
     }
@@ -79,6 +89,57 @@ TEST_P(FailingDisk, LeavesTheOldDeckOrTheNewWhicheverOperationFails) {
 INSTANTIATE_TEST_SUITE_P(Cache, FailingDisk,
                          testing::Combine(testing::Values(Mode::Once, Mode::FromThenOn),
                                           testing::Range(1, FailingDisk::Stride + 1)));
+
+TEST_F(Cache, EveryFileOfAVersionReachesTheDiskBeforeItGoesLive) {
+    using Kind = FailingFileSystem::Landmark::Kind;
+    ASSERT_EQ(Install(first), DeckStoreFailure::None);
+    const auto journal = files.Journal();
+    const Path version = cache.TryGetInstall(Kyoto)->Folder();
+    const auto at = [&](Kind kind, const std::function<bool(const Path&)>& matches) {
+        const auto found = std::ranges::find_if(
+            journal, [&](const auto& landmark) { return landmark.kind == kind && matches(landmark.path); });
+        return found - journal.begin();
+    };
+    const auto is = [](const Path& wanted) { return [wanted](const Path& path) { return path == wanted; }; };
+
+    const auto inPlace = at(Kind::Moved, is(version));
+    const auto live = at(Kind::Moved, is(version.parent_path() / "current"));
+    ASSERT_LT(live, std::ssize(journal));
+    const Path content =
+        journal.at(at(Kind::FileFlushed, [](const Path& path) { return path.parent_path().filename() == "content"; }))
+            .path.parent_path();
+    const std::vector<FolderEntry> written = disk.List(version);
+    ASSERT_EQ(written.size(), 67u);
+    for (const FolderEntry& entry : written) {
+        EXPECT_LT(at(Kind::FileFlushed, is(content / entry.path.filename())), at(Kind::FolderFlushed, is(content)))
+            << entry.path;
+    }
+    EXPECT_LT(at(Kind::FolderFlushed, is(content)), inPlace);
+    EXPECT_LT(inPlace, at(Kind::FolderFlushed, is(version.parent_path())));
+    EXPECT_LT(at(Kind::FolderFlushed, is(version.parent_path())), live);
+}
+
+TEST_F(Cache, AStartRemovesWhatInterruptedWritesLeft) {
+    Install(first);
+    const Path deck = cache.DeckFolder(Kyoto);
+    const std::string guid(32, 'e');
+    const Path left[] = {deck / ("current.tmp-" + guid), cache.Root() / ("catalog.json.tmp-" + guid),
+                         cache.Root() / "previews" / ("a.png.tmp-" + guid)};
+    const Path kept[] = {deck / "current.tmp-", deck / ("current.tmp-" + guid + "0"), cache.Root() / "notes.tmp-x"};
+    disk.CreateFolders(cache.Root() / "previews");
+    for (const Path& path : left) disk.Write(path, "half");
+    for (const Path& path : kept) disk.Write(path, "mine");
+
+    EXPECT_EQ(Start().CleanStaging(), 0);
+    for (const Path& path : left) EXPECT_FALSE(disk.Exists(path)) << path;
+    for (const Path& path : kept) EXPECT_TRUE(disk.Exists(path)) << path;
+    EXPECT_EQ(VersionInUse(), first.entry.markerSha256);
+
+    const auto lease = cache.TryBeginInstall(Kyoto).lease;
+    disk.Write(left[0], "being written");
+    cache.CleanStaging();
+    EXPECT_TRUE(disk.Exists(left[0])) << "a deck being installed is left alone";
+}
 
 TEST_F(Cache, CancellingInMidExtractionKeepsThePreviousVersion) {
     Install(first);

@@ -100,7 +100,9 @@ TEST_F(Store, ABadCatalogueChangesNothing) {
     RefreshNow();
     const QByteArray newer = store.Envelope(TestStore::Payload({9}));
     const std::tuple<const char*, ServedReply, Failure> attacks[] = {
-        {"another key", {200, TestStore().Envelope(TestStore::Payload({9}))}, Failure::Catalog},
+        {"another key",
+         {200, TestStore(TestStore::Signer::Stranger).Envelope(TestStore::Payload({9}))},
+         Failure::Catalog},
         {"another key id", {200, QByteArray(newer).replace("0123456789", "9876543210")}, Failure::Catalog},
         {"an older revision", {200, store.Envelope(TestStore::Payload({4}))}, Failure::None},
         {"an endless body", {200, newer, {}, Manner::Endless}, Failure::Server},

@@ -92,6 +92,37 @@ TEST_F(Storage, PreferencesThatCouldNotBeSavedGoOutWithTheNextSave) {
     EXPECT_EQ(FilePreferences(files, folder.Root()).GetInt("size-v1"), 2);
 }
 
+TEST_F(Storage, AFailedReadLosesNoSetting) {
+    const Path file = folder / "preferences.ini";
+    const QByteArray stored = "card-deck-v1=venezia\ncard-size-v1=2\ntable-language-v1=es\ntable-rules-v1=X\n";
+    const LogCapture log;
+    for (const auto mode : {FailingFileSystem::Mode::Once, FailingFileSystem::Mode::FromThenOn}) {
+        for (int nth = 1; nth == 1 || files.HasFailed(); ++nth) {
+            files.Write(file, stored);
+            files.Fail(nth, mode);
+            FilePreferences preferences(files, folder.Root());
+            files.Heal();
+            preferences.SetString("table-language-v1", "it");
+            EXPECT_TRUE(preferences.Save()) << nth;
+            preferences.SetInt("card-size-v1", 1);
+            EXPECT_TRUE(preferences.Save()) << nth;
+            EXPECT_EQ(files.Read(file),
+                      "card-deck-v1=venezia\ncard-size-v1=1\ntable-language-v1=it\ntable-rules-v1=X\n")
+                << nth;
+        }
+    }
+
+    files.Write(file, stored);
+    files.Fail(1, FailingFileSystem::Mode::FromThenOn);
+    FilePreferences unread(files, folder.Root());
+    unread.SetString("table-language-v1", "it");
+    EXPECT_FALSE(unread.Save());
+    files.Heal();
+    EXPECT_EQ(files.Read(file), stored) << "nothing is written over a file that cannot be read";
+    EXPECT_TRUE(unread.Save());
+    EXPECT_EQ(unread.GetString("card-deck-v1"), "venezia");
+}
+
 TEST_F(Storage, ADataFolderAdmitsOneInstanceAtATime) {
     auto first = InstanceLock::TryAcquire(folder / "data");
     ASSERT_TRUE(first);

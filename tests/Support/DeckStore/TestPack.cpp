@@ -80,6 +80,15 @@ TestPack TestPack::Hollow(std::string deckId, const QByteArray& edition) {
     return pack;
 }
 
+TestPack TestPack::Plain(std::string deckId) {
+    QImage picture(DeckStoreLimits::ArtworkWidth, DeckStoreLimits::ArtworkHeight, QImage::Format_RGBA8888);
+    picture.fill(Qt::white);
+    const QByteArray png = RgbaPng(picture);
+    TestPack pack = Assemble(std::move(deckId), [&](const std::string&) { return png; });
+    pack.preview = RgbaPng(picture.scaledToWidth(64));
+    return pack;
+}
+
 TestPack TestPack::FromArtwork(std::string deckId, const std::string& builtInDeck) {
     TestPack pack =
         Assemble(std::move(deckId), [&](const std::string& name) { return RgbaPng(Artwork(builtInDeck, name)); });

@@ -31,6 +31,8 @@ struct TestPack {
 
     /// Tiny, with hollow pictures that differ from those of every other edition.
     static TestPack Hollow(std::string deckId, const QByteArray& edition = "first");
+    /// With plain pictures that decode, and cost far less to make than real artwork.
+    static TestPack Plain(std::string deckId);
     /// With the pictures of a deck that the app ships.
     static TestPack FromArtwork(std::string deckId, const std::string& builtInDeck);
     static QByteArray PreviewOf(const std::string& builtInDeck);

@@ -2,6 +2,7 @@
 
 #include "DeckStore/DeckCatalog.h"
 #include "DeckStore/DeckPackMarker.h"
+#include "Support/DeckStore/TestStoreKeys.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -33,10 +34,11 @@ QJsonObject JsonOf(const DeckStoreEntry& entry) {
 
 } // namespace
 
-TestStore::TestStore()
-    : server_([this](const ServedRequest& request) { return Serve(request); }),
+TestStore::TestStore(Signer signer)
+    : key_(signer == Signer::Publisher ? TestStoreKeys::Publisher : TestStoreKeys::Stranger),
+      server_([this](const ServedRequest& request) { return Serve(request); }),
       client_(server_.Authority()),
-      trust_{server_.Host(), DeckStoreKey::FromBase64(KeyId, key_.PublicKey().modulus.toBase64())} {}
+      trust_{server_.Host(), *DeckStoreKey::FromBase64(KeyId, key_.PublicKey().modulus.toBase64())} {}
 
 DeckStoreCatalogData TestStore::Publish(std::int64_t revision, const std::vector<TestPack>& packs) {
     DeckStoreCatalogData catalog{revision};

@@ -9,10 +9,13 @@
 
 namespace burraco {
 
-/// A deck store on this machine: a published folder, signed with a throw-away key and served over TLS.
+/// A deck store on this machine: a published folder, signed with a key that only tests know and served over TLS.
 class TestStore {
 public:
-    TestStore();
+    /// `Stranger` signs with a key that no other store trusts.
+    enum class Signer { Publisher, Stranger };
+
+    explicit TestStore(Signer signer = Signer::Publisher);
 
     const DeckStoreTrust& Trust() const { return trust_; }
     /// A client that trusts this server.
@@ -37,8 +40,7 @@ private:
 
     DiskFileSystem files_;
     TempFolder folder_;
-    /// Shorter than a real store's, which takes a second to make.
-    SigningKey key_{2048};
+    SigningKey key_;
     LoopbackServer server_;
     QtHttpClient client_;
     DeckStoreTrust trust_;

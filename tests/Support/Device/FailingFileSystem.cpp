@@ -19,7 +19,8 @@ private:
 
 class FailingFileSystem::Output final : public OutputFile {
 public:
-    Output(FailingFileSystem& owner, std::unique_ptr<OutputFile> file) : owner_(owner), file_(std::move(file)) {}
+    Output(FailingFileSystem& owner, std::unique_ptr<OutputFile> file, Path path)
+        : owner_(owner), file_(std::move(file)), path_(std::move(path)) {}
 
     void Write(QByteArrayView bytes) override {
         const qsizetype half = bytes.size() / 2;
@@ -28,11 +29,15 @@ public:
         file_->Write(bytes.sliced(half));
     }
     // No test cuts the power, so the slow part is left out.
-    void Flush() override { owner_.Step(); }
+    void Flush() override {
+        owner_.Step();
+        owner_.Note(Landmark::Kind::FileFlushed, path_);
+    }
 
 private:
     FailingFileSystem& owner_;
     std::unique_ptr<OutputFile> file_;
+    Path path_;
 };
 
 void FailingFileSystem::Fail(int nth, Mode mode) {
@@ -44,6 +49,16 @@ void FailingFileSystem::Fail(int nth, Mode mode) {
 
 void FailingFileSystem::Heal() {
     armed_ = false;
+}
+
+std::vector<FailingFileSystem::Landmark> FailingFileSystem::Journal() const {
+    const std::scoped_lock lock(journalGate_);
+    return journal_;
+}
+
+void FailingFileSystem::Note(Landmark::Kind kind, const Path& path) {
+    const std::scoped_lock lock(journalGate_);
+    journal_.push_back({kind, path});
 }
 
 void FailingFileSystem::Step() {
@@ -60,7 +75,7 @@ std::unique_ptr<InputFile> FailingFileSystem::Open(const Path& path) {
 
 std::unique_ptr<OutputFile> FailingFileSystem::Create(const Path& path, CreateMode mode) {
     Step();
-    return std::make_unique<Output>(*this, DiskFileSystem::Create(path, mode));
+    return std::make_unique<Output>(*this, DiskFileSystem::Create(path, mode), path);
 }
 
 bool FailingFileSystem::Exists(const Path& path) {
@@ -90,7 +105,13 @@ void FailingFileSystem::CreateFolders(const Path& folder) {
 
 void FailingFileSystem::Move(const Path& from, const Path& to) {
     Step();
-    DiskFileSystem::Move(from, to);
+    Rename(from, to);
+    Note(Landmark::Kind::Moved, to);
+    FlushFolder(to.parent_path());
+}
+
+void FailingFileSystem::FlushFolder(const Path& folder) {
+    Note(Landmark::Kind::FolderFlushed, folder);
 }
 
 void FailingFileSystem::Remove(const Path& path) {

@@ -75,7 +75,11 @@ TlsIdentity TlsIdentity::Issue(const char* subjectAltName) {
         Pem([&](BIO* out) { PEM_write_bio_PrivateKey(out, serverKey.get(), nullptr, nullptr, 0, nullptr, nullptr); })};
 }
 
-SigningKey::SigningKey(unsigned bits) : key_(EVP_RSA_gen(bits), EVP_PKEY_free) {}
+SigningKey::SigningKey(const char* privateKeyPem) {
+    const std::shared_ptr<BIO> text(BIO_new_mem_buf(privateKeyPem, -1), BIO_free);
+    key_.reset(PEM_read_bio_PrivateKey(text.get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
+    if (!key_) throw std::invalid_argument("The signing key is no private key in PEM.");
+}
 
 RsaPublicKey SigningKey::PublicKey() const {
     return {NumberOf(key_, OSSL_PKEY_PARAM_RSA_N), NumberOf(key_, OSSL_PKEY_PARAM_RSA_E)};

@@ -16,10 +16,11 @@ struct TlsIdentity {
     static TlsIdentity Issue(const char* subjectAltName);
 };
 
-/// An RSA key pair that exists only in this process.
+/// An RSA key pair that only tests know.
 class SigningKey {
 public:
-    explicit SigningKey(unsigned bits);
+    /// A private key in PEM. Throws when it cannot be read.
+    explicit SigningKey(const char* privateKeyPem);
 
     RsaPublicKey PublicKey() const;
     /// RSASSA-PKCS1-v1_5 with SHA-256.
