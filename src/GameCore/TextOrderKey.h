@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <compare>
 #include <cstdint>
 #include <cstring>
@@ -14,52 +15,90 @@ namespace burraco {
 
 /// A few bytes that sort as a JSON key text would, without writing the text. Add the members that can differ, in the
 /// order in which the text has them; numbers lie in -1..107.
+///
+/// The bytes are compared eight at a time, as words read from their most significant end, which orders them as
+/// comparing byte by byte does. Unused bytes are zero.
 class TextOrderKey {
 public:
     /// A number followed by a comma.
-    void Add(int number) { bytes_[size_++] = Places[Slot(number, false)]; }
+    void Add(int number) { Put(Places[Slot(number, false)]); }
     /// A number followed by a closing bracket or brace.
-    void AddLast(int number) { bytes_[size_++] = Places[Slot(number, true)]; }
+    void AddLast(int number) { Put(Places[Slot(number, true)]); }
     /// An array that is not empty.
     void AddArray(const auto& numbers) {
+        bool first = true;
         int previous = 0;
-        for (int number : numbers) Add(previous = number);
-        --size_;
+        for (int number : numbers) {
+            if (!first) Add(previous);
+            first = false;
+            previous = number;
+        }
         AddLast(previous);
     }
 
+    /// The first eight bytes, which order most keys already.
+    std::uint64_t Leading() const { return Word(0); }
+
     bool operator==(const TextOrderKey& other) const { return bytes_ == other.bytes_; }
     std::strong_ordering operator<=>(const TextOrderKey& other) const {
-        return std::memcmp(bytes_.data(), other.bytes_.data(), bytes_.size()) <=> 0;
+        for (int word = 0; word < WordCount; ++word)
+            if (const std::uint64_t mine = Word(word), theirs = other.Word(word); mine != theirs)
+                return mine <=> theirs;
+        return std::strong_ordering::equal;
     }
 
 private:
     static constexpr int SlotCount = 2 * (CardCodes::DeckSize + 1);
+    static constexpr int WordCount = 5;
     using PlaceTable = std::array<std::uint8_t, SlotCount>;
 
     static constexpr int Slot(int number, bool last) { return 2 * (number + 1) + last; }
 
+    void Put(std::uint8_t place) { bytes_[size_++] = place; }
+
+    std::uint64_t Word(int index) const {
+        std::uint64_t word;
+        std::memcpy(&word, bytes_.data() + 8 * index, sizeof word);
+        if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+        return word;
+    }
+
     /// For each number and what follows it: how many such pairs sort before it.
     static const PlaceTable Places;
 
-    std::array<std::uint8_t, 39> bytes_{};
+    std::array<std::uint8_t, 8 * WordCount> bytes_{};
     std::uint8_t size_ = 0;
 };
 
-/// Sorts by a `TextOrderKey`, which is made once for each item, and keeps the first item of every key.
+/// Sorts by a `TextOrderKey`, which is made once for each item, and keeps the first item of every key. Items are
+/// ordered by the keys' leading words, and the whole keys are read only where those are equal. The working lists stay
+/// with the thread, so that a search that sorts for every position allocates nothing once they have grown; `keyOf`
+/// must not sort in turn.
 template <class T>
 void SortDistinct(std::vector<T>& items, auto keyOf) {
-    std::vector<std::pair<TextOrderKey, int>> order;
-    order.reserve(items.size());
-    for (const T& item : items) order.emplace_back(std::invoke(keyOf, item), static_cast<int>(order.size()));
-    std::sort(order.begin(), order.end());
+    thread_local std::vector<TextOrderKey> keys;
+    thread_local std::vector<std::pair<std::uint64_t, int>> order;
+    thread_local std::vector<T> sorted;
+    keys.clear();
+    order.clear();
+    for (const T& item : items) {
+        const int index = static_cast<int>(keys.size());
+        order.emplace_back(keys.emplace_back(std::invoke(keyOf, item)).Leading(), index);
+    }
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first < b.first;
+        const std::strong_ordering byKey = keys[a.second] <=> keys[b.second];
+        return byKey != 0 ? byKey < 0 : a.second < b.second;
+    });
 
-    std::vector<T> sorted;
+    sorted.clear();
     sorted.reserve(items.size());
-    for (std::size_t place = 0; place < order.size(); ++place)
-        if (place == 0 || order[place].first != order[place - 1].first)
-            sorted.push_back(std::move(items[order[place].second]));
-    items = std::move(sorted);
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        const int index = order[place].second;
+        if (place == 0 || keys[index] != keys[order[place - 1].second]) sorted.push_back(std::move(items[index]));
+    }
+    items.swap(sorted);
+    sorted.clear();
 }
 
 } // namespace burraco
