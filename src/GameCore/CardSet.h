@@ -75,6 +75,17 @@ public:
         return ranks | (ranks & 1) << CardCodes::RankCount;
     }
 
+    /// Calls `visit` with the face of each card, in ascending order of the faces: a face twice when both packs hold it.
+    constexpr void ForEachFace(auto&& visit) const {
+        constexpr int Joker = CardCodes::SuitCount * CardCodes::RankCount;
+        for (std::uint64_t both = first_ | second_; both != 0; both &= both - 1) {
+            const int bit = std::countr_zero(both);
+            const int face = std::min(bit, Joker);
+            visit(face);
+            if ((first_ & second_) >> bit & 1) visit(face);
+        }
+    }
+
     constexpr void Add(int card) { *this |= Single(card); }
     constexpr void Remove(int card) { *this -= Single(card); }
     constexpr void RemoveLowest() {

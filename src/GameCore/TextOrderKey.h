@@ -39,6 +39,16 @@ public:
     /// The first eight bytes, which order most keys already.
     std::uint64_t Leading() const { return Word(0); }
 
+    /// Mixes all the bytes, for a table of keys.
+    std::uint64_t Hash() const {
+        std::uint64_t hash = size_;
+        for (int word = 0; word < WordCount; ++word) {
+            hash = (hash ^ Word(word)) * 0x9E3779B97F4A7C15;
+            hash ^= hash >> 29;
+        }
+        return hash;
+    }
+
     bool operator==(const TextOrderKey& other) const { return bytes_ == other.bytes_; }
     std::strong_ordering operator<=>(const TextOrderKey& other) const {
         for (int word = 0; word < WordCount; ++word)
@@ -70,22 +80,18 @@ private:
     std::uint8_t size_ = 0;
 };
 
-/// Sorts by a `TextOrderKey`, which is made once for each item, and keeps the first item of every key. Items are
-/// ordered by the keys' leading words, and the whole keys are read only where those are equal. The working lists stay
-/// with the thread, so that a search that sorts for every position allocates nothing once they have grown; `keyOf`
-/// must not sort in turn.
+namespace detail {
+
+/// Puts items in the order of their keys, one for each, and keeps the first item of every key. Items are ordered by
+/// the keys' leading words, and the whole keys are read only where those are equal.
 template <class T>
-void SortDistinct(std::vector<T>& items, auto keyOf) {
-    thread_local std::vector<TextOrderKey> keys;
+void OrderByKeys(std::vector<T>& items, const std::vector<TextOrderKey>& keys) {
     thread_local std::vector<std::pair<std::uint64_t, int>> order;
     thread_local std::vector<T> sorted;
-    keys.clear();
     order.clear();
-    for (const T& item : items) {
-        const int index = static_cast<int>(keys.size());
-        order.emplace_back(keys.emplace_back(std::invoke(keyOf, item)).Leading(), index);
-    }
-    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+    for (int index = 0; index < static_cast<int>(keys.size()); ++index)
+        order.emplace_back(keys[index].Leading(), index);
+    std::sort(order.begin(), order.end(), [&keys](const auto& a, const auto& b) {
         if (a.first != b.first) return a.first < b.first;
         const std::strong_ordering byKey = keys[a.second] <=> keys[b.second];
         return byKey != 0 ? byKey < 0 : a.second < b.second;
@@ -99,6 +105,45 @@ void SortDistinct(std::vector<T>& items, auto keyOf) {
     }
     items.swap(sorted);
     sorted.clear();
+}
+
+} // namespace detail
+
+/// Sorts by a `TextOrderKey`, which is made once for each item, and keeps the first item of every key. The working
+/// lists stay with the thread, so that a search that sorts for every position allocates nothing once they have grown;
+/// `keyOf` must not sort in turn.
+template <class T>
+void SortDistinct(std::vector<T>& items, auto keyOf) {
+    thread_local std::vector<TextOrderKey> keys;
+    keys.clear();
+    for (const T& item : items) keys.push_back(std::invoke(keyOf, item));
+    detail::OrderByKeys(items, keys);
+}
+
+/// As `SortDistinct`, for items of which many share a key: the first item of each key is found by hashing the keys,
+/// and only those items are sorted.
+template <class T>
+void SortFirstOfEachKey(std::vector<T>& items, auto keyOf) {
+    thread_local std::vector<TextOrderKey> keys;
+    thread_local std::vector<int> slots;
+    thread_local std::vector<T> firsts;
+    keys.clear();
+    firsts.clear();
+    constexpr int Empty = -1;
+    const std::size_t mask = std::bit_ceil(2 * items.size() + 1) - 1;
+    slots.assign(mask + 1, Empty);
+    for (T& item : items) {
+        const TextOrderKey key = std::invoke(keyOf, item);
+        std::size_t slot = key.Hash() & mask;
+        while (slots[slot] != Empty && keys[slots[slot]] != key) slot = (slot + 1) & mask;
+        if (slots[slot] != Empty) continue;
+        slots[slot] = static_cast<int>(keys.size());
+        keys.push_back(key);
+        firsts.push_back(std::move(item));
+    }
+    detail::OrderByKeys(firsts, keys);
+    items.swap(firsts);
+    firsts.clear();
 }
 
 } // namespace burraco

@@ -61,16 +61,9 @@ CandidateClassKeyV3Dto LayoutKey(const RerivMove& move) {
             .discardFace = FaceOrNone(action.discardCard)};
 }
 
-/// The ids of each pack ascend, and so do their faces: the two runs merge into order.
 RerivMeld::CardList SortedFaces(CardSet cards) {
-    std::array<RerivMeld::CardList, 2> byPack;
-    for (int card : cards) byPack[card / CardCodes::PackSize].push_back(CardFaces::Of(card));
     RerivMeld::CardList faces;
-    const auto& [first, second] = byPack;
-    int a = 0;
-    int b = 0;
-    while (a < first.size() || b < second.size())
-        faces.push_back(b == second.size() || (a < first.size() && first[a] <= second[b]) ? first[a++] : second[b++]);
+    cards.ForEachFace([&](int face) { faces.push_back(face); });
     return faces;
 }
 
@@ -150,7 +143,7 @@ TextOrderKey ClassOrderKey(const RerivTurn& turn, const RerivMove& move) {
 }
 
 std::vector<RerivMove> Representatives(const RerivTurn& turn, std::vector<RerivMove> moves) {
-    SortDistinct(moves, [&](const RerivMove& move) { return ClassOrderKey(turn, move); });
+    SortFirstOfEachKey(moves, [&](const RerivMove& move) { return ClassOrderKey(turn, move); });
     return moves;
 }
 
