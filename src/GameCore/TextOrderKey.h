@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/CardCodes.h"
+#include "GameCore/CardSet.h"
 
 #include <algorithm>
 #include <array>
@@ -39,6 +39,19 @@ public:
     /// The first eight bytes, which order most keys already.
     std::uint64_t Leading() const { return Word(0); }
 
+    /// Calls `visit` with each card in the order of the ids' texts, each followed by a comma, or with `last` by a
+    /// closing bracket or brace: moves whose keys differ in one card alone are listed in order without sorting.
+    static void ForEachInOrder(CardSet cards, bool last, auto&& visit) {
+        std::array<std::uint64_t, 2> places{};
+        for (int card : cards) {
+            const int place = PlaceOfId[last][card];
+            places[place / 64] |= std::uint64_t{1} << (place % 64);
+        }
+        for (int word = 0; word < 2; ++word)
+            for (std::uint64_t bits = places[word]; bits != 0; bits &= bits - 1)
+                visit(IdInPlace[last][64 * word + std::countr_zero(bits)]);
+    }
+
     /// Mixes all the bytes, for a table of keys.
     std::uint64_t Hash() const {
         std::uint64_t hash = size_;
@@ -75,6 +88,10 @@ private:
 
     /// For each number and what follows it: how many such pairs sort before it.
     static const PlaceTable Places;
+    using IdTable = std::array<std::array<std::uint8_t, CardCodes::DeckSize>, 2>;
+    /// Without and with `last`: the ids in the order of their texts, and the place of each id in that order.
+    static const IdTable IdInPlace;
+    static const IdTable PlaceOfId;
 
     std::array<std::uint8_t, 8 * WordCount> bytes_{};
     std::uint8_t size_ = 0;

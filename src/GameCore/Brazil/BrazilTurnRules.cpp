@@ -120,8 +120,12 @@ bool BrazilTurnRules::CanEmpty(const std::optional<BrazilMeld>& added, int index
 std::vector<BrazilAction> BrazilTurnRules::Moves() const {
     std::vector<BrazilAction> moves;
     if (position_.phase == Phase::Draw) AddDraws(moves);
-    if (position_.phase == Phase::Play) AddPlays(moves);
+    if (position_.phase == Phase::Play) {
+        moves.reserve(2 * hand_.Count());
+        AddMeldMoves(moves, -1);
+    }
     SortDistinct(moves, &BrazilAction::OrderKey);
+    if (position_.phase == Phase::Play) AddDiscards(moves);
     return moves;
 }
 
@@ -134,13 +138,12 @@ void BrazilTurnRules::AddDraws(std::vector<BrazilAction>& moves) const {
         moves.push_back({.kind = BrazilActionKind::CollectDiscard, .pickupTop = PileTop()});
 }
 
-void BrazilTurnRules::AddPlays(std::vector<BrazilAction>& moves) const {
-    moves.reserve(2 * hand_.Count());
-    for (int card : hand_ - CardOrNone(position_.blockedDiscard)) {
+void BrazilTurnRules::AddDiscards(std::vector<BrazilAction>& moves) const {
+    // Discards come last, and their keys differ in the card alone.
+    TextOrderKey::ForEachInOrder(hand_ - CardOrNone(position_.blockedDiscard), false, [&](int card) {
         const BrazilAction discard{.kind = BrazilActionKind::Discard, .discardCard = card};
         if (HandRefusal(discard).empty()) moves.push_back(discard);
-    }
-    AddMeldMoves(moves, -1);
+    });
 }
 
 void BrazilTurnRules::AddMeldMoves(std::vector<BrazilAction>& moves, int pickupTop) const {

@@ -47,8 +47,16 @@ void RerivEngine::GenerateMoves(const RerivTurn& turn, std::vector<RerivMove>& m
 
 std::vector<RerivMove> RerivEngine::LegalMoves(const RerivTurn& turn) {
     std::vector<RerivMove> moves;
-    GenerateMoves(turn, moves);
+    if (turn.table.phase != Phase::Play) {
+        // The draw comes before the collect, and neither repeats.
+        GenerateMoves(turn, moves);
+        return moves;
+    }
+    moves.reserve(UsualMoveCount);
+    AddMeldMoves(turn, moves);
     SortDistinct(moves, &RerivMove::OrderKey);
+    // Discards come last, and their keys differ in the card alone.
+    TextOrderKey::ForEachInOrder(turn.hand, true, [&](int card) { AddIfLegal(turn, RerivMove::Discard(card), moves); });
     return moves;
 }
 
