@@ -14,8 +14,9 @@ void AddIfLegal(const RerivTurn& turn, const RerivMove& move, std::vector<RerivM
 
 void AddMeldMoves(const RerivTurn& turn, std::vector<RerivMove>& moves) {
     const auto& melds = turn.table.melds;
-    std::vector<RerivMeld> results;
-    results.reserve(UsualMoveCount);
+    // The shapes of one position are checked and dropped, so the list stays with the thread.
+    thread_local std::vector<RerivMeld> results;
+    results.clear();
     const auto addResults = [&](ActionKind kind, int index) {
         for (const RerivMeld& result : results)
             AddIfLegal(turn, {kind, index, result.Cards() & turn.hand, result}, moves);
@@ -36,6 +37,7 @@ void AddMeldMoves(const RerivTurn& turn, std::vector<RerivMove>& moves) {
 void RerivEngine::GenerateMoves(const RerivTurn& turn, std::vector<RerivMove>& moves) {
     moves.clear();
     if (turn.table.phase == Phase::Draw) {
+        moves.reserve(2);
         AddIfLegal(turn, {.kind = ActionKind::DrawStock}, moves);
         AddIfLegal(turn, {.kind = ActionKind::CollectDiscard}, moves);
     } else if (turn.table.phase == Phase::Play) {
