@@ -179,12 +179,17 @@ private:
     CardSet hand_;
     CardSet wilds_;
     std::vector<GameAction> found_;
+    using Order = std::vector<std::pair<std::uint64_t, std::size_t>>;
+
+    static Order& ThreadOrder() {
+        thread_local Order order;
+        return order;
+    }
+
     /// The order key and the position in `found_` of each move. It stays with the thread, so that listing the moves
     /// allocates for the moves alone.
-    static thread_local std::vector<std::pair<std::uint64_t, std::size_t>> order_;
+    Order& order_ = ThreadOrder();
 };
-
-thread_local std::vector<std::pair<std::uint64_t, std::size_t>> PlayRules::Generator::order_;
 
 std::vector<GameAction> PlayRules::Moves() const {
     return Generator(*this).Run();
