@@ -47,6 +47,7 @@ constexpr bool IsValid(int face) {
     return face >= 0 && face < Count;
 }
 
+/// Raises the `OutOfRangeError` of an id that is no card.
 [[noreturn]] void FailCard(int card);
 
 /// Raises `OutOfRangeError` outside 0..107.

@@ -4,46 +4,36 @@
 
 namespace burraco {
 
-namespace {
-
-constexpr int Slot(int number, bool last) {
-    return 2 * (number + 1) + last;
-}
-
-constexpr int SlotCount = 2 * (CardCodes::DeckSize + 1);
-
-constexpr std::array<std::uint8_t, SlotCount> CountPlaces() {
+constexpr TextOrderKey::PlaceTable TextOrderKey::CountPlaces() {
     std::array<std::uint64_t, SlotCount> order{};
     for (int number = -1; number < CardCodes::DeckSize; ++number) {
         order[Slot(number, false)] = 2 * ActionKeys::NumberOrder(number);
         order[Slot(number, true)] = 2 * ActionKeys::LastNumberOrder(number) + 1;
     }
-    std::array<std::uint8_t, SlotCount> places{};
+    PlaceTable places{};
     for (int slot = 0; slot < SlotCount; ++slot)
         for (std::uint64_t other : order) places[slot] += other < order[slot];
     return places;
 }
 
-constexpr std::array<std::uint8_t, CardCodes::DeckSize> OrderIds(bool last) {
-    const std::array<std::uint8_t, SlotCount> places = CountPlaces();
+constexpr TextOrderKey::IdList TextOrderKey::OrderIds(bool last) {
+    const PlaceTable places = CountPlaces();
     std::array<int, SlotCount> byPlace{};
     byPlace.fill(-1);
     for (int id = 0; id < CardCodes::DeckSize; ++id) byPlace[places[Slot(id, last)]] = id;
-    std::array<std::uint8_t, CardCodes::DeckSize> ids{};
+    IdList ids{};
     int next = 0;
     for (int id : byPlace)
         if (id >= 0) ids[next++] = static_cast<std::uint8_t>(id);
     return ids;
 }
 
-constexpr std::array<std::uint8_t, CardCodes::DeckSize> PlaceIds(bool last) {
-    const std::array<std::uint8_t, CardCodes::DeckSize> ids = OrderIds(last);
-    std::array<std::uint8_t, CardCodes::DeckSize> places{};
+constexpr TextOrderKey::IdList TextOrderKey::PlaceIds(bool last) {
+    const IdList ids = OrderIds(last);
+    IdList places{};
     for (int place = 0; place < CardCodes::DeckSize; ++place) places[ids[place]] = static_cast<std::uint8_t>(place);
     return places;
 }
-
-} // namespace
 
 constinit const TextOrderKey::PlaceTable TextOrderKey::Places = CountPlaces();
 constinit const TextOrderKey::IdTable TextOrderKey::IdInPlace{OrderIds(false), OrderIds(true)};

@@ -86,9 +86,15 @@ private:
         return word;
     }
 
+    using IdList = std::array<std::uint8_t, CardCodes::DeckSize>;
+    using IdTable = std::array<IdList, 2>;
+
+    static constexpr PlaceTable CountPlaces();
+    static constexpr IdList OrderIds(bool last);
+    static constexpr IdList PlaceIds(bool last);
+
     /// For each number and what follows it: how many such pairs sort before it.
     static const PlaceTable Places;
-    using IdTable = std::array<std::array<std::uint8_t, CardCodes::DeckSize>, 2>;
     /// Without and with `last`: the ids in the order of their texts, and the place of each id in that order.
     static const IdTable IdInPlace;
     static const IdTable PlaceOfId;
