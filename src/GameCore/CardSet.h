@@ -21,8 +21,10 @@ public:
     constexpr CardSet() = default;
 
     static constexpr CardSet Single(int card) {
-        const std::uint64_t bit = std::uint64_t{1} << (card % CardCodes::PackSize);
-        return card < CardCodes::PackSize ? CardSet(bit, 0) : CardSet(0, bit);
+        // Every set operation on one card starts here, so it neither divides nor branches.
+        const std::uint64_t second = card >= CardCodes::PackSize;
+        const std::uint64_t bit = std::uint64_t{1} << (card - CardCodes::PackSize * static_cast<int>(second));
+        return CardSet(bit & (second - 1), bit & -second);
     }
     static constexpr CardSet Of(std::span<const int> cards) {
         CardSet set;

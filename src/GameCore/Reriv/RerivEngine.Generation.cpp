@@ -6,7 +6,7 @@ namespace burraco {
 namespace {
 
 /// Enough for most positions, so that listing their moves allocates once.
-constexpr std::size_t UsualMoveCount = 32;
+constexpr std::size_t UsualMoveCount = 20;
 
 void AddIfLegal(const RerivTurn& turn, const RerivMove& move, std::vector<RerivMove>& moves) {
     if (!RerivLegality::RefuseMove(turn, move)) moves.push_back(move);
