@@ -5,7 +5,8 @@
 namespace burraco {
 namespace {
 
-/// Enough for most positions, so that listing their moves allocates once.
+/// Enough for most positions, so that listing their moves allocates once, and few enough for the allocator to hand
+/// out that block from its per-thread cache.
 constexpr std::size_t UsualMoveCount = 20;
 
 void AddIfLegal(const RerivTurn& turn, const RerivMove& move, std::vector<RerivMove>& moves) {
