@@ -18,6 +18,18 @@ add_link_options(LINKER:--as-needed)
 # Fused multiply-adds would make scores and fingerprints differ between x86 and Arm.
 add_compile_options(-ffp-contract=off)
 
+# Counting a set's cards is the engines' commonest step, and the x86-64 baseline has no instruction for it, so each
+# count is a call. Every processor that runs a phone or a current desktop has one; the count, and so every byte the
+# engines write, is the same either way. Turn it off for a processor older than that.
+option(BURRACO_POPCNT "Count bits with the x86-64 instruction" ON)
+if(BURRACO_POPCNT AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
+    include(CheckCXXCompilerFlag)
+    check_cxx_compiler_flag(-mpopcnt BURRACO_HAS_MPOPCNT)
+    if(BURRACO_HAS_MPOPCNT)
+        add_compile_options(-mpopcnt)
+    endif()
+endif()
+
 # Settings for the project's own code, which third-party sources do not get.
 add_library(BurracoOptions INTERFACE)
 target_compile_options(BurracoOptions INTERFACE

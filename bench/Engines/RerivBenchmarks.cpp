@@ -28,6 +28,7 @@ void RerivWidestDecision(benchmark::State& timer) {
     for (int step = 0; step < 94; ++step) state = AfterHeuristicMove(state);
     for (auto _ : timer) benchmark::DoNotOptimize(RerivHeuristicAgent().Choose(RerivChoices(state)));
     timer.counters["legal"] = static_cast<double>(RerivEngine::LegalMoves(state).size());
+    timer.counters["classes"] = RerivChoices(state).ClassCount();
 }
 BENCHMARK(RerivWidestDecision)->Unit(benchmark::kMillisecond);
 

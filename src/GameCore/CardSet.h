@@ -21,8 +21,10 @@ public:
     constexpr CardSet() = default;
 
     static constexpr CardSet Single(int card) {
-        const std::uint64_t bit = std::uint64_t{1} << (card % CardCodes::PackSize);
-        return card < CardCodes::PackSize ? CardSet(bit, 0) : CardSet(0, bit);
+        // Every set operation on one card starts here, so it neither divides nor branches.
+        const std::uint64_t second = card >= CardCodes::PackSize;
+        const std::uint64_t bit = std::uint64_t{1} << (card - CardCodes::PackSize * static_cast<int>(second));
+        return CardSet(bit & (second - 1), bit & -second);
     }
     static constexpr CardSet Of(std::span<const int> cards) {
         CardSet set;
@@ -73,6 +75,17 @@ public:
     constexpr unsigned RunRanksOfSuit(int suit) const {
         const unsigned ranks = RanksOfSuit(suit);
         return ranks | (ranks & 1) << CardCodes::RankCount;
+    }
+
+    /// Calls `visit` with the face of each card, in ascending order of the faces: a face twice when both packs hold it.
+    constexpr void ForEachFace(auto&& visit) const {
+        constexpr int Joker = CardCodes::SuitCount * CardCodes::RankCount;
+        for (std::uint64_t both = first_ | second_; both != 0; both &= both - 1) {
+            const int bit = std::countr_zero(both);
+            const int face = std::min(bit, Joker);
+            visit(face);
+            if ((first_ & second_) >> bit & 1) visit(face);
+        }
     }
 
     constexpr void Add(int card) { *this |= Single(card); }

@@ -29,9 +29,8 @@ std::string Card::ToString() const {
     return CardCodes::IsJoker(id_) ? rank : fmt::format("{} {}", rank, SuitNames[CardCodes::Suit(id_)]);
 }
 
-int CardFaces::Of(int card) {
-    if (!CardCodes::IsValid(card)) FailCardId(card, "card");
-    return CardCodes::IsJoker(card) ? Joker : card % CardCodes::PackSize;
+void CardFaces::FailCard(int card) {
+    FailCardId(card, "card");
 }
 
 std::vector<int> CardFaces::OfAll(std::span<const int> cards) {

@@ -47,8 +47,14 @@ constexpr bool IsValid(int face) {
     return face >= 0 && face < Count;
 }
 
+/// Raises the `OutOfRangeError` of an id that is no card.
+[[noreturn]] void FailCard(int card);
+
 /// Raises `OutOfRangeError` outside 0..107.
-int Of(int card);
+inline int Of(int card) {
+    if (!CardCodes::IsValid(card)) FailCard(card);
+    return CardCodes::IsJoker(card) ? Joker : card % CardCodes::PackSize;
+}
 /// How many cards show the face. Raises `OutOfRangeError` outside 0..52.
 int Copies(int face);
 /// The faces of the cards, in their order.

@@ -1,6 +1,8 @@
 #include "Contracts/Errors.h"
 #include "GameCore/ActionKeys.h"
 #include "GameCore/Actions.h"
+#include "GameCore/SeededRandom.h"
+#include "GameCore/TextOrderKey.h"
 
 #include <gmock/gmock.h>
 
@@ -29,6 +31,69 @@ TEST(ActionKeys, OrderKeysSortAsTheTexts) {
     }
     EXPECT_EQ(keys.size(), 2u + 8 * 17);
     EXPECT_TRUE(std::ranges::is_sorted(keys, {}, [](const auto& entry) { return entry.second; }));
+}
+
+/// Keys made of an array and a last number, as `[3,100],-1}` in a text, with a tag that tells equal keys apart.
+struct KeyedItem {
+    std::vector<int> numbers;
+    int last = 0;
+    int tag = 0;
+
+    TextOrderKey Key() const {
+        TextOrderKey key;
+        key.AddArray(numbers);
+        key.AddLast(last);
+        return key;
+    }
+    std::string Text() const {
+        std::string text = "[";
+        for (int number : numbers) text += std::to_string(number) + ",";
+        text.back() = ']';
+        return text + "," + std::to_string(last) + "}";
+    }
+};
+
+std::vector<KeyedItem> RandomItems(int count) {
+    SeededRandom random(17);
+    const auto number = [&] { return random.NextInt(4) == 0 ? random.NextInt(12) - 1 : random.NextInt(109) - 1; };
+    std::vector<KeyedItem> items;
+    for (int tag = 0; tag < count; ++tag) {
+        // Every third item repeats an earlier key, so that the first of each must be kept.
+        if (tag % 3 == 2) {
+            items.push_back(items[random.NextInt(tag)]);
+            items.back().tag = tag;
+            continue;
+        }
+        KeyedItem& item = items.emplace_back(KeyedItem{.last = number(), .tag = tag});
+        for (int size = 1 + random.NextInt(9); size > 0; --size) item.numbers.push_back(number());
+    }
+    return items;
+}
+
+TEST(TextOrderKey, SortsAsTheTextsAndKeepsTheFirstOfEachKey) {
+    const std::vector<KeyedItem> items = RandomItems(3000);
+    for (std::size_t index = 1; index < items.size(); ++index) {
+        const KeyedItem& a = items[index - 1];
+        const KeyedItem& b = items[index];
+        ASSERT_EQ(a.Key() <=> b.Key(), a.Text() <=> b.Text()) << a.Text() << " " << b.Text();
+    }
+
+    std::vector<KeyedItem> expected = items;
+    std::ranges::stable_sort(expected, {}, &KeyedItem::Text);
+    const auto sameText = [](const KeyedItem& a, const KeyedItem& b) { return a.Text() == b.Text(); };
+    expected.erase(std::ranges::unique(expected, sameText).begin(), expected.end());
+    const auto tags = [](const std::vector<KeyedItem>& list) {
+        std::vector<int> found;
+        for (const KeyedItem& item : list) found.push_back(item.tag);
+        return found;
+    };
+
+    std::vector<KeyedItem> sorted = items;
+    SortDistinct(sorted, &KeyedItem::Key);
+    EXPECT_EQ(tags(sorted), tags(expected));
+    std::vector<KeyedItem> grouped = items;
+    SortFirstOfEachKey(grouped, &KeyedItem::Key);
+    EXPECT_EQ(tags(grouped), tags(expected));
 }
 
 TEST(GameAction, ReadsOnlyCanonicalDocuments) {

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace burraco {
 namespace {
 
@@ -43,6 +45,19 @@ TEST(CardSet, AgreesWithTheCardCodes) {
                   CardSet::OfFace(CardFaces::Of(id)));
     }
     EXPECT_THAT(CardSet::Jokers().ToVector(), ElementsAre(52, 53, 106, 107));
+
+    SeededRandom random(5);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<int> cards(1 + random.NextInt(30));
+        for (int& card : cards) card = random.NextInt(CardCodes::DeckSize);
+        const CardSet set = CardSet::Of(cards);
+        std::vector<int> faces;
+        for (int card : set) faces.push_back(CardFaces::Of(card));
+        std::ranges::sort(faces);
+        std::vector<int> visited;
+        set.ForEachFace([&](int face) { visited.push_back(face); });
+        ASSERT_EQ(visited, faces);
+    }
 }
 
 TEST(SeededRandom, IsSplitMix64AndShufflesTheWholeDeck) {

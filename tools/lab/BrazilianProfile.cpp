@@ -23,7 +23,7 @@ public:
         return static_cast<int>(listed_.size());
     }
     void PlayListed(int index) override {
-        state_ = BrazilEngine::Apply(state_, listed_.at(index));
+        state_ = BrazilEngine::ApplyLegal(state_, listed_.at(index));
         played_.push_back(listed_[index]);
     }
     void PlayHeuristic() override {

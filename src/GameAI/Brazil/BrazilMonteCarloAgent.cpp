@@ -32,7 +32,7 @@ BrazilMonteCarloRolloutResult BrazilMonteCarloRollout::Run(BrazilGameState state
     int actions = 0;
     for (; !state.IsTerminal() && actions < actionCap; ++actions) {
         const std::vector<BrazilAction> legal = BrazilEngine::LegalActions(state);
-        state = BrazilEngine::Apply(state, legal[BrazilHeuristicAgent::ChooseMove(state, legal)]);
+        state = BrazilEngine::ApplyLegal(state, legal[BrazilHeuristicAgent::ChooseMove(state, legal)]);
         ThrowIfCancelled(token);
     }
     return {BrazilSearchBasics::Margin(state, team), !state.IsTerminal(), actions, state.TerminalReason()};

@@ -4,6 +4,8 @@
 #include "GameCore/Reriv/RerivCandidateFacts.h"
 #include "GameCore/Reriv/RerivPerformance.h"
 
+#include <optional>
+
 namespace burraco {
 namespace {
 
@@ -62,11 +64,26 @@ private:
     CardSet opponentMelds_;
 };
 
-bool WinsTie(const RerivTurn& turn, const RerivMove& move, const RerivMove& other) {
-    const auto order =
-        RerivCandidateFacts::ClassOrderKey(turn, move) <=> RerivCandidateFacts::ClassOrderKey(turn, other);
-    return order != 0 ? order < 0 : move.OrderKey() < other.OrderKey();
-}
+/// Settles equal utilities by the class keys, then by the moves' keys. The key of the best move so far is kept.
+class TieBreak {
+public:
+    explicit TieBreak(const RerivTurn& turn) : turn_(turn) {}
+
+    bool Wins(const RerivMove& move, const RerivMove& best) {
+        if (!bestKey_) bestKey_ = RerivCandidateFacts::ClassOrderKey(turn_, best);
+        const TextOrderKey key = RerivCandidateFacts::ClassOrderKey(turn_, move);
+        const auto order = key <=> *bestKey_;
+        const bool wins = order != 0 ? order < 0 : move.OrderKey() < best.OrderKey();
+        if (wins) bestKey_ = key;
+        return wins;
+    }
+    /// For a new best move that won by its utility.
+    void Forget() { bestKey_.reset(); }
+
+private:
+    const RerivTurn& turn_;
+    std::optional<TextOrderKey> bestKey_;
+};
 
 } // namespace
 
@@ -78,14 +95,18 @@ const RerivMove& RerivHeuristicAgent::Best(const RerivTurn& turn, std::span<cons
     if (legal.empty()) throw ArgumentError("No legal actions.", "legal");
 
     const Scorer scorer(turn);
+    TieBreak tieBreak(turn);
     const RerivMove* best = &legal.front();
     double bestUtility = scorer.Utility(*best);
     for (const RerivMove& move : legal.subspan(1)) {
         const double utility = scorer.Utility(move);
-        if (utility > bestUtility || (utility == bestUtility && WinsTie(turn, move, *best))) {
-            best = &move;
-            bestUtility = utility;
+        if (utility > bestUtility) {
+            tieBreak.Forget();
+        } else if (utility != bestUtility || !tieBreak.Wins(move, *best)) {
+            continue;
         }
+        best = &move;
+        bestUtility = utility;
     }
     return *best;
 }

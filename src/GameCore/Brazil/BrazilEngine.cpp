@@ -138,14 +138,17 @@ bool BrazilEngine::IsLegal(const BrazilGameState& state, const BrazilActionDto& 
 BrazilGameState BrazilEngine::Apply(const BrazilGameState& state, const BrazilActionDto& action) {
     const BrazilVerdict verdict = ValidateAction(state, action);
     if (!verdict.action) throw InvalidOperationError("Illegal Brazilian action: " + std::string(verdict.reason));
-
-    auto next = std::make_shared<BrazilPosition>(state.Data());
-    Mover(*next).Play(*verdict.action);
-    return BrazilGameState(std::move(next));
+    return ApplyLegal(state, *verdict.action);
 }
 
 BrazilGameState BrazilEngine::Apply(const BrazilGameState& state, const BrazilAction& action) {
     return Apply(state, action.ToDto(state.Profile()));
+}
+
+BrazilGameState BrazilEngine::ApplyLegal(const BrazilGameState& state, const BrazilAction& action) {
+    auto next = std::make_shared<BrazilPosition>(state.Data());
+    Mover(*next).Play(action);
+    return BrazilGameState(std::move(next));
 }
 
 } // namespace burraco

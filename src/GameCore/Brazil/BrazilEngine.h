@@ -28,6 +28,8 @@ public:
     /// Both raise `InvalidOperationError`, with the reason code, for a move that is not legal.
     static BrazilGameState Apply(const BrazilGameState& state, const BrazilActionDto& action);
     static BrazilGameState Apply(const BrazilGameState& state, const BrazilAction& action);
+    /// For a move that `LegalActions` listed in this very state: it is not judged again.
+    static BrazilGameState ApplyLegal(const BrazilGameState& state, const BrazilAction& action);
 };
 
 } // namespace burraco

@@ -23,6 +23,20 @@ CardSet Subset(CardSet cards, unsigned mask) {
     return subset;
 }
 
+/// The cards of which a meld's extensions take at least one: a wild card, or a natural one of a set's rank or of a
+/// clean run's suit just beyond its ends. A run's wild card can move, and even become a natural Two, so any card of
+/// the suit may help a run that has one.
+CardSet UsefulFor(const BrazilMeld& meld) {
+    if (meld.Kind() == BrazilMeldKind::Set) return CardSet::Wilds() | CardSet::OfRank(meld.RankAt(0));
+    if (!meld.IsClean()) return CardSet::Wilds() | CardSet::OfSuit(meld.Suit());
+    CardSet useful = CardSet::Wilds();
+    const int first = meld.RankAt(0);
+    const int last = meld.RankAt(meld.Size() - 1);
+    if (first > 1) useful |= CardSet::OfRunPlace(meld.Suit(), first - 1);
+    if (last < CardCodes::HighAce) useful |= CardSet::OfRunPlace(meld.Suit(), last + 1);
+    return useful;
+}
+
 } // namespace
 
 BrazilShapes::BrazilShapes(int team, CardSet hand, CardSet required, const Visitor& visit)
@@ -39,6 +53,7 @@ void BrazilShapes::Openings(const BrazilProfile& profile, CardSet hand, int team
 }
 
 void BrazilShapes::Extensions(const BrazilMeld& before, CardSet hand, CardSet required, const Visitor& visit) {
+    if ((hand & UsefulFor(before)).Empty()) return;
     BrazilShapes shapes(before.Team(), hand, required, visit);
     shapes.KeepCardsOf(before);
     if (before.Kind() == BrazilMeldKind::Run)
@@ -50,8 +65,9 @@ void BrazilShapes::Extensions(const BrazilMeld& before, CardSet hand, CardSet re
 void BrazilShapes::KeepCardsOf(const BrazilMeld& before) {
     before_ = &before;
     minimumLength_ = before.Size() + 1;
-    pool_ |= before.Cards();
-    required_ |= before.Cards();
+    const CardSet cards = before.Cards();
+    pool_ |= cards;
+    required_ |= cards;
     for (int position = 0; position < before.Size(); ++position) {
         if (position != before.WildPosition()) fixedRanks_ |= RankBit(before.RankAt(position));
     }

@@ -8,6 +8,8 @@ namespace burraco {
 namespace {
 
 constexpr std::string_view InvalidAction = "invalid-action";
+/// Enough for most positions, so that listing their moves allocates once.
+constexpr int UsualMoveCount = 32;
 
 CardSet CardOrNone(int card) {
     return card < 0 ? CardSet() : CardSet::Single(card);
@@ -119,9 +121,11 @@ bool BrazilTurnRules::CanEmpty(const std::optional<BrazilMeld>& added, int index
 
 std::vector<BrazilAction> BrazilTurnRules::Moves() const {
     std::vector<BrazilAction> moves;
+    moves.reserve(std::max(UsualMoveCount, 2 * hand_.Count()));
     if (position_.phase == Phase::Draw) AddDraws(moves);
-    if (position_.phase == Phase::Play) AddPlays(moves);
+    if (position_.phase == Phase::Play) AddMeldMoves(moves, -1);
     SortDistinct(moves, &BrazilAction::OrderKey);
+    if (position_.phase == Phase::Play) AddDiscards(moves);
     return moves;
 }
 
@@ -134,21 +138,26 @@ void BrazilTurnRules::AddDraws(std::vector<BrazilAction>& moves) const {
         moves.push_back({.kind = BrazilActionKind::CollectDiscard, .pickupTop = PileTop()});
 }
 
-void BrazilTurnRules::AddPlays(std::vector<BrazilAction>& moves) const {
-    moves.reserve(2 * hand_.Count());
-    for (int card : hand_ - CardOrNone(position_.blockedDiscard)) {
+void BrazilTurnRules::AddDiscards(std::vector<BrazilAction>& moves) const {
+    // Discards come last, and their keys differ in the card alone.
+    TextOrderKey::ForEachInOrder(hand_ - CardOrNone(position_.blockedDiscard), false, [&](int card) {
         const BrazilAction discard{.kind = BrazilActionKind::Discard, .discardCard = card};
         if (HandRefusal(discard).empty()) moves.push_back(discard);
-    }
-    AddMeldMoves(moves, -1);
+    });
 }
 
 void BrazilTurnRules::AddMeldMoves(std::vector<BrazilAction>& moves, int pickupTop) const {
-    BrazilAction move{.pickupTop = pickupTop};
-    const BrazilShapes::Visitor keepIfLegal = [&](const BrazilMeld& meld, CardSet added) {
-        move.result = meld;
-        move.addedCards = added;
-        if (HandRefusal(move).empty()) moves.push_back(move);
+    struct Found {
+        const BrazilTurnRules& rules;
+        std::vector<BrazilAction>& moves;
+        BrazilAction move;
+    } found{*this, moves, {.pickupTop = pickupTop}};
+    BrazilAction& move = found.move;
+    // One reference is small enough for the visitor to hold without allocating.
+    const BrazilShapes::Visitor keepIfLegal = [&found](const BrazilMeld& meld, CardSet added) {
+        found.move.result = meld;
+        found.move.addedCards = added;
+        if (found.rules.HandRefusal(found.move).empty()) found.moves.push_back(found.move);
     };
     const auto aimAt = [&](int index, BrazilActionKind kind) {
         move.meldIndex = index;

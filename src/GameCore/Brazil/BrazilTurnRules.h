@@ -29,7 +29,7 @@ private:
     bool CanEmpty(const std::optional<BrazilMeld>& added, int index) const;
 
     void AddDraws(std::vector<BrazilAction>& moves) const;
-    void AddPlays(std::vector<BrazilAction>& moves) const;
+    void AddDiscards(std::vector<BrazilAction>& moves) const;
     void AddMeldMoves(std::vector<BrazilAction>& moves, int pickupTop) const;
 
     const BrazilPosition& position_;

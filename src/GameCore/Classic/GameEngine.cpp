@@ -94,9 +94,14 @@ bool GameEngine::IsLegal(const GameState& state, const GameAction& action) {
 }
 
 GameState GameEngine::Apply(const GameState& state, const GameAction& action) {
+    return Apply(GameState(state), action);
+}
+
+GameState GameEngine::Apply(GameState&& state, const GameAction& action) {
     if (!IsLegal(state, action)) throw InvalidOperationError("Illegal action for this state.");
 
-    StateDto data = state.Data();
+    const RuleProfile& rules = state.Rules();
+    StateDto data = std::move(state).ReleaseData();
     const int team = TeamOf(data.currentPlayer);
     CardSet hand = CardSet::Of(data.hands[data.currentPlayer]);
     MoveCards(data, hand, action);
@@ -104,8 +109,8 @@ GameState GameEngine::Apply(const GameState& state, const GameAction& action) {
     data.hands[data.currentPlayer] = hand.ToVector();
 
     data.phase = Phase::Play;
-    if (action.Kind() == ActionKind::Discard) EndTurn(data, state.Rules());
-    return GameState(std::move(data), state.Rules());
+    if (action.Kind() == ActionKind::Discard) EndTurn(data, rules);
+    return GameState(std::move(data), rules);
 }
 
 DecisionDto GameEngine::Decision(const GameState& state) {

@@ -19,6 +19,8 @@ public:
     static bool IsLegal(const GameState& state, const GameAction& action);
     /// Raises `InvalidOperationError` for a move that is not legal.
     static GameState Apply(const GameState& state, const GameAction& action);
+    /// The same for a state that the caller gives up: its document is reused unless a copy of the state shares it.
+    static GameState Apply(GameState&& state, const GameAction& action);
 
     static DecisionDto Decision(const GameState& state);
     static std::string DecisionFingerprint(const GameState& state);

@@ -11,7 +11,12 @@
 namespace burraco {
 
 GameState::GameState(StateDto data, const RuleProfile& rules)
-    : data_(std::make_shared<const StateDto>(std::move(data))), rules_(&rules) {}
+    : data_(std::make_shared<StateDto>(std::move(data))), rules_(&rules) {}
+
+StateDto GameState::ReleaseData() && {
+    const std::shared_ptr<StateDto> data = std::move(data_);
+    return data.use_count() == 1 ? std::move(*data) : *data;
+}
 
 GameState GameState::New(std::uint64_t seed, const RuleProfile& rules) {
     SeededRandom random(seed);

@@ -39,8 +39,11 @@ private:
 
     /// Trusts the document: a legal move leads from a valid position to a valid one.
     GameState(StateDto data, const RuleProfile& rules);
+    /// The document, moved out when no other copy shares it. Leaves the state empty.
+    StateDto ReleaseData() &&;
 
-    std::shared_ptr<const StateDto> data_;
+    /// Never changed while shared.
+    std::shared_ptr<StateDto> data_;
     const RuleProfile* rules_;
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace burraco {
 
@@ -66,6 +67,7 @@ public:
     explicit Generator(const PlayRules& rules)
         : rules_(rules), hand_(rules.hand_), wilds_(rules.hand_ & CardSet::Wilds()) {
         found_.reserve(2 * hand_.Count());
+        order_.clear();
     }
 
     std::vector<GameAction> Run() && {
@@ -75,13 +77,28 @@ public:
         for (int suit = 0; suit < CardCodes::SuitCount; ++suit) AddRuns(suit);
 
         std::ranges::sort(order_);
-        std::vector<GameAction> moves;
-        moves.reserve(found_.size());
-        for (const auto& [key, index] : order_) moves.push_back(std::move(found_[index]));
-        return moves;
+        PutInOrder();
+        return std::move(found_);
     }
 
 private:
+    /// Moves each move to its place in `order_` by following the permutation's cycles.
+    void PutInOrder() {
+        constexpr std::size_t Placed = SIZE_MAX;
+        for (std::size_t start = 0; start < order_.size(); ++start) {
+            if (order_[start].second == Placed) continue;
+            GameAction first = std::move(found_[start]);
+            std::size_t place = start;
+            for (std::size_t from = order_[place].second; from != start; from = order_[place].second) {
+                found_[place] = std::move(found_[from]);
+                order_[place].second = Placed;
+                place = from;
+            }
+            found_[place] = std::move(first);
+            order_[place].second = Placed;
+        }
+    }
+
     void Add(std::uint64_t key, GameAction move) {
         order_.emplace_back(key, found_.size());
         found_.push_back(std::move(move));
@@ -162,8 +179,16 @@ private:
     CardSet hand_;
     CardSet wilds_;
     std::vector<GameAction> found_;
-    /// The order key and the position in `found_` of each move.
-    std::vector<std::pair<std::uint64_t, std::size_t>> order_;
+    using Order = std::vector<std::pair<std::uint64_t, std::size_t>>;
+
+    static Order& ThreadOrder() {
+        thread_local Order order;
+        return order;
+    }
+
+    /// The order key and the position in `found_` of each move. It stays with the thread, so that listing the moves
+    /// allocates for the moves alone.
+    Order& order_ = ThreadOrder();
 };
 
 std::vector<GameAction> PlayRules::Moves() const {

@@ -24,18 +24,21 @@ void AddExtensionEffects(const RerivMeld& before, const RerivMeld& after, RerivE
     if (const std::optional<int> two = before.NaturalAt(2)) effects.naturalTwoConverted = after.RoleOf(*two).IsWild();
 }
 
-void AddMeldEffects(const RerivTurn& turn, const RerivMove& move, RerivEffects& effects) {
+/// What a meld move does to the wild cards and to the blocked card: all of its effects that a class key shows.
+void AddShapeEffects(const RerivTurn& turn, const RerivMove& move, RerivEffects& effects) {
     const RerivMeld& result = move.result;
-    effects.resultBonusPoints = turn.table.rules.Bonus(result);
-    effects.pointsDelta = effects.resultBonusPoints + CardCodes::TotalPoints(move.cards);
     effects.wildAdded = result.HasWild() && move.cards.Contains(result.Layout()[result.WildIndex()]);
     if (turn.blockedDiscard >= 0 && !move.cards.Contains(turn.blockedDiscard))
         effects.blockedFaceAfter = CardFaces::Of(turn.blockedDiscard);
+    if (move.kind == ActionKind::ExtendMeld) AddExtensionEffects(turn.table.melds[move.meldIndex], result, effects);
+}
 
-    if (move.kind != ActionKind::ExtendMeld) return;
-    const RerivMeld& before = turn.table.melds[move.meldIndex];
-    effects.pointsDelta -= turn.table.rules.Bonus(before);
-    AddExtensionEffects(before, result, effects);
+void AddMeldEffects(const RerivTurn& turn, const RerivMove& move, RerivEffects& effects) {
+    effects.resultBonusPoints = turn.table.rules.Bonus(move.result);
+    effects.pointsDelta = effects.resultBonusPoints + CardCodes::TotalPoints(move.cards);
+    if (move.kind == ActionKind::ExtendMeld)
+        effects.pointsDelta -= turn.table.rules.Bonus(turn.table.melds[move.meldIndex]);
+    AddShapeEffects(turn, move, effects);
 }
 
 MeldV3Dto InFaces(const RerivMeld& meld) {
@@ -58,10 +61,16 @@ CandidateClassKeyV3Dto LayoutKey(const RerivMove& move) {
             .discardFace = FaceOrNone(action.discardCard)};
 }
 
-RerivMeld::CardList FacesOf(const auto& cards, bool sorted) {
+RerivMeld::CardList SortedFaces(CardSet cards) {
     RerivMeld::CardList faces;
-    for (int card : cards) faces.push_back(CardFaces::Of(card));
-    if (sorted) std::ranges::sort(faces);
+    cards.ForEachFace([&](int face) { faces.push_back(face); });
+    return faces;
+}
+
+RerivMeld::CardList LayoutFaces(const RerivMeld& meld) {
+    if (meld.Kind() == MeldKind::Set) return SortedFaces(meld.Cards());
+    RerivMeld::CardList faces;
+    for (int card : meld.Layout()) faces.push_back(CardFaces::Of(card));
     return faces;
 }
 
@@ -121,10 +130,11 @@ TextOrderKey ClassOrderKey(const RerivTurn& turn, const RerivMove& move) {
 
     key.Add(move.meldIndex);
     key.Add(move.result.Suit());
-    key.AddArray(FacesOf(move.cards, true));
-    key.AddArray(FacesOf(move.result.Layout(), move.result.Kind() == MeldKind::Set));
+    key.AddArray(SortedFaces(move.cards));
+    key.AddArray(LayoutFaces(move.result));
     // Moves with the same faces can still differ in which of two like cards does what.
-    const RerivEffects effects = Effects(turn, move);
+    RerivEffects effects;
+    AddShapeEffects(turn, move, effects);
     key.Add(effects.wildAdded);
     key.Add(effects.wildRelocated);
     key.Add(effects.naturalTwoConverted);
@@ -133,7 +143,7 @@ TextOrderKey ClassOrderKey(const RerivTurn& turn, const RerivMove& move) {
 }
 
 std::vector<RerivMove> Representatives(const RerivTurn& turn, std::vector<RerivMove> moves) {
-    SortDistinct(moves, [&](const RerivMove& move) { return ClassOrderKey(turn, move); });
+    SortFirstOfEachKey(moves, [&](const RerivMove& move) { return ClassOrderKey(turn, move); });
     return moves;
 }
 

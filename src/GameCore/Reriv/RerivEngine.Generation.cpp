@@ -5,8 +5,9 @@
 namespace burraco {
 namespace {
 
-/// Enough for most positions, so that listing their moves allocates once.
-constexpr std::size_t UsualMoveCount = 32;
+/// Enough for most positions, so that listing their moves allocates once, and few enough for the allocator to hand
+/// out that block from its per-thread cache.
+constexpr std::size_t UsualMoveCount = 20;
 
 void AddIfLegal(const RerivTurn& turn, const RerivMove& move, std::vector<RerivMove>& moves) {
     if (!RerivLegality::RefuseMove(turn, move)) moves.push_back(move);
@@ -14,8 +15,9 @@ void AddIfLegal(const RerivTurn& turn, const RerivMove& move, std::vector<RerivM
 
 void AddMeldMoves(const RerivTurn& turn, std::vector<RerivMove>& moves) {
     const auto& melds = turn.table.melds;
-    std::vector<RerivMeld> results;
-    results.reserve(UsualMoveCount);
+    // The shapes of one position are checked and dropped, so the list stays with the thread.
+    thread_local std::vector<RerivMeld> results;
+    results.clear();
     const auto addResults = [&](ActionKind kind, int index) {
         for (const RerivMeld& result : results)
             AddIfLegal(turn, {kind, index, result.Cards() & turn.hand, result}, moves);
@@ -36,6 +38,7 @@ void AddMeldMoves(const RerivTurn& turn, std::vector<RerivMove>& moves) {
 void RerivEngine::GenerateMoves(const RerivTurn& turn, std::vector<RerivMove>& moves) {
     moves.clear();
     if (turn.table.phase == Phase::Draw) {
+        moves.reserve(2);
         AddIfLegal(turn, {.kind = ActionKind::DrawStock}, moves);
         AddIfLegal(turn, {.kind = ActionKind::CollectDiscard}, moves);
     } else if (turn.table.phase == Phase::Play) {
@@ -47,8 +50,16 @@ void RerivEngine::GenerateMoves(const RerivTurn& turn, std::vector<RerivMove>& m
 
 std::vector<RerivMove> RerivEngine::LegalMoves(const RerivTurn& turn) {
     std::vector<RerivMove> moves;
-    GenerateMoves(turn, moves);
+    if (turn.table.phase != Phase::Play) {
+        // The draw comes before the collect, and neither repeats.
+        GenerateMoves(turn, moves);
+        return moves;
+    }
+    moves.reserve(UsualMoveCount);
+    AddMeldMoves(turn, moves);
     SortDistinct(moves, &RerivMove::OrderKey);
+    // Discards come last, and their keys differ in the card alone.
+    TextOrderKey::ForEachInOrder(turn.hand, true, [&](int card) { AddIfLegal(turn, RerivMove::Discard(card), moves); });
     return moves;
 }
 

@@ -149,7 +149,14 @@ TEST(ClassicState, NamesTheInvariantThatADocumentBreaks) {
 TEST(ClassicReplay, ReportsWhereItDiverges) {
     ReplayRecorder recorder(GameState::New(5));
     for (int move = 0; move < 4; ++move) recorder.Apply(GameEngine::LegalActions(recorder.State()).back());
+    // The recorder reuses the document of a state that nobody else holds, and copies a shared one.
+    const GameState kept = recorder.State();
+    const StateDto before = kept.Data();
+    recorder.Apply(GameEngine::LegalActions(kept).back());
+    EXPECT_EQ(kept.Data(), before);
+    const StateDto last = recorder.State().Data();
     EXPECT_THROW(recorder.Apply(ExtendMeldAction(9, 0, false)), InvalidOperationError);
+    EXPECT_EQ(recorder.State().Data(), last);
 
     ReplayDto replay = recorder.Export();
     EXPECT_EQ(Replay::Play(replay).Data(), recorder.State().Data());
