@@ -79,10 +79,26 @@ QImage Texture::Pixels(int halvings) const {
     return image;
 }
 
-void Texture::Update(QImage image) {
+void Texture::Update(QImage image, std::optional<QRect> changed) {
+    // Enough for the frames that may come between two draws.
+    constexpr std::size_t KeptChanges = 4;
+    if (image.size() != size_ || !changed) changes_.clear();
     size_ = image.size();
     source_ = [image = std::move(image)] { return image; };
     Touch();
+    if (!changed) return;
+    if (changes_.size() == KeptChanges) changes_.erase(changes_.begin());
+    changes_.emplace_back(revision_, *changed);
+}
+
+std::optional<QRect> Texture::ChangedSince(std::uint64_t revision) const {
+    QRect changed;
+    std::uint64_t at = revision_;
+    for (auto change = changes_.rbegin(); change != changes_.rend() && at > revision; ++change, --at) {
+        if (change->first != at) return std::nullopt;
+        changed |= change->second;
+    }
+    return at == revision ? std::optional(changed) : std::nullopt;
 }
 
 } // namespace burraco

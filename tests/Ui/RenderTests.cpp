@@ -66,8 +66,19 @@ TEST(Renderer, DrawsAgainOnlyWhatChangedYetAsIfItDrewEverything) {
     const auto group = screen.Root()->Add(Style().At(100, 1200, 600, 400).Opacity(0.6).Background(Blue));
     const auto inner = group->Add(Style().At(50, 50, 200, 200).Radius(30).Background(White));
     screen.Root()->Add<Label>("♠ 7", Style().At(100, 600, 800, 300).FontSize(200));
+    // A video's frame, held halved, turned, and changing only in places.
+    QImage frame(128, 128, QImage::Format_RGBA8888_Premultiplied);
+    frame.fill(Qt::magenta);
+    const auto video = Texture::FromImage(frame, Texture::Mipmaps::Shown);
+    screen.Root()->Add<Picture>(video, ScaleMode::Stretch, Style().At(700, 1250, 300, 300).Rotate(12));
+    const auto paintFrame = [&](QRect block, Qt::GlobalColor colour, bool known) {
+        for (int y = block.top(); y <= block.bottom(); ++y) {
+            for (int x = block.left(); x <= block.right(); ++x) frame.setPixel(x, y, QColor(colour).rgba());
+        }
+        video->Update(frame, known ? std::optional(block) : std::nullopt);
+    };
 
-    enum class Drawn { Everything, Part, Nothing, Either };
+    enum class Drawn { Everything, Part, Little, Nothing, Either };
     struct Step {
         const char* change;
         std::function<void()> make;
@@ -80,6 +91,22 @@ TEST(Renderer, DrawsAgainOnlyWhatChangedYetAsIfItDrewEverything) {
         {"a box changes colour", [&] { box->Restyle().Background(White); }, Drawn::Part},
         {"a picture changes its pixels", [&] { pixels.fill(Qt::yellow), texture->Update(pixels); }, Drawn::Part},
         {"a picture is replaced", [&] { pixels.fill(Qt::cyan), picture->SetTexture(Texture::FromImage(pixels)); },
+         Drawn::Part},
+        {"a corner of a video frame changes",
+         [&] {
+             paintFrame({0, 0, 16, 16}, Qt::white, true);
+         },
+         Drawn::Little},
+        {"two frames come between draws",
+         [&] {
+             paintFrame({100, 20, 10, 10}, Qt::black, true), paintFrame({30, 100, 4, 4}, Qt::cyan, true);
+         },
+         Drawn::Part},
+        {"a video frame is the same", [&] { paintFrame({}, Qt::black, true); }, Drawn::Nothing},
+        {"a video frame changes, but not where",
+         [&] {
+             paintFrame({60, 60, 8, 8}, Qt::red, false);
+         },
          Drawn::Part},
         {"a box moves in a faded group", [&] { inner->Restyle().Left(300); }, Drawn::Part},
         {"the group fades further", [&] { group->Restyle().Opacity(0.3); }, Drawn::Part},
@@ -110,6 +137,9 @@ TEST(Renderer, DrawsAgainOnlyWhatChangedYetAsIfItDrewEverything) {
         } else if (drawn == Drawn::Part) {
             EXPECT_GT(redrawn, 0);
             EXPECT_LT(redrawn, surface.width() * surface.height() / 4);
+        } else if (drawn == Drawn::Little) {
+            EXPECT_GT(redrawn, 0);
+            EXPECT_LT(redrawn, surface.width() * surface.height() / 100);
         } else if (drawn == Drawn::Nothing) {
             EXPECT_EQ(redrawn, 0);
         }

@@ -109,6 +109,20 @@ std::uint64_t Gpu::Stamp(const Texture* texture) const {
     return resident == residents_.end() ? 0 : resident->second.stamp;
 }
 
+std::optional<QRectF> Gpu::ChangedSince(const Texture* texture, std::uint64_t stamp) const {
+    const auto found = residents_.find(texture);
+    if (found == residents_.end() || stamp < found->second.wholeStamp) return std::nullopt;
+    const Resident& resident = found->second;
+    QRectF changed;
+    for (const auto& [at, part] : resident.parts) {
+        if (at > stamp) changed |= part;
+    }
+    if (changed.isEmpty()) return changed;
+    // Filtering carries a texel into its neighbours' pixels.
+    const double across = 1.0 / resident.size.width(), down = 1.0 / resident.size.height();
+    return changed.adjusted(-across, -down, across, down);
+}
+
 void Gpu::DrawTriangles(std::span<const float> vertices, std::initializer_list<int> sizes,
                         std::span<const std::uint32_t> indices) {
     Upload(std::as_bytes(vertices), sizes, indices);
@@ -195,6 +209,7 @@ void Gpu::Evict(Resident& resident) {
 }
 
 void Gpu::Store(Texture& texture, Resident& resident, const QImage& pixels, int halvings) {
+    if (StorePart(texture, resident, pixels, halvings)) return;
     if (!resident.name) gl_.glGenTextures(1, &resident.name);
     gl_.glBindTexture(GL_TEXTURE_2D, resident.name);
     gl_.glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(pixels.bytesPerLine() / 4));
@@ -203,7 +218,43 @@ void Gpu::Store(Texture& texture, Resident& resident, const QImage& pixels, int 
     FinishTexture(texture, pixels.size());
     resident.revision = texture.Revision();
     resident.halvings = halvings;
+    resident.size = pixels.size();
+    resident.stamp = resident.wholeStamp = ++stamps_;
+    resident.parts.clear();
+}
+
+bool Gpu::StorePart(const Texture& texture, Resident& resident, const QImage& pixels, int halvings) {
+    // Enough to tell the few frames that a kept picture may lag behind.
+    constexpr std::size_t KeptParts = 8;
+    if (!resident.name || resident.framebuffer || texture.HasMipChain() || !resident.revision ||
+        resident.halvings != halvings || resident.size != pixels.size()) {
+        return false;
+    }
+    const auto changed = texture.ChangedSince(*resident.revision);
+    if (!changed) return false;
+    // In the pixels held, which may be halved, and then from a little more than their own block.
+    const int side = 1 << halvings, spill = halvings > 0 ? 1 : 0;
+    const QRect part = QRect(QPoint(changed->left() / side - spill, changed->top() / side - spill),
+                             QPoint(changed->right() / side + spill, changed->bottom() / side + spill)) &
+                       QRect(QPoint(), pixels.size());
+    if (changed->isEmpty() || part.isEmpty()) {
+        resident.revision = texture.Revision();
+        return true;
+    }
+    gl_.glBindTexture(GL_TEXTURE_2D, resident.name);
+    gl_.glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(pixels.bytesPerLine() / 4));
+    gl_.glTexSubImage2D(GL_TEXTURE_2D, 0, part.x(), part.y(), part.width(), part.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.constScanLine(part.y()) + std::ptrdiff_t{4} * part.x());
+    resident.revision = texture.Revision();
     resident.stamp = ++stamps_;
+    if (resident.parts.size() == KeptParts) {
+        resident.wholeStamp = resident.parts.front().first;
+        resident.parts.erase(resident.parts.begin());
+    }
+    const QSizeF size = pixels.size();
+    resident.parts.emplace_back(resident.stamp, QRectF(part.x() / size.width(), part.y() / size.height(),
+                                                       part.width() / size.width(), part.height() / size.height()));
+    return true;
 }
 
 void Gpu::Render(RenderTarget& target, Resident& resident, int halvings) {
@@ -211,7 +262,8 @@ void Gpu::Render(RenderTarget& target, Resident& resident, int halvings) {
     // Noted first, so that a painter that throws is not run again in every frame.
     resident.revision = target.Revision();
     resident.halvings = targetHalvings_ = halvings;
-    resident.stamp = ++stamps_;
+    resident.stamp = resident.wholeStamp = ++stamps_;
+    resident.parts.clear();
     if (!resident.framebuffer || resident.framebuffer->size() != size) {
         const auto depth = target.HasDepth() ? QOpenGLFramebufferObject::Depth : QOpenGLFramebufferObject::NoAttachment;
         resident.framebuffer = std::make_unique<QOpenGLFramebufferObject>(size, depth);
@@ -233,7 +285,7 @@ void Gpu::Render(RenderTarget& target, Resident& resident, int halvings) {
 }
 
 void Gpu::FinishTexture(Texture& texture, QSize size) {
-    const bool mipmaps = texture.HasMipmaps();
+    const bool mipmaps = texture.HasMipChain();
     if (mipmaps) gl_.glGenerateMipmap(GL_TEXTURE_2D);
     gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

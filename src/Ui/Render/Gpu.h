@@ -51,6 +51,9 @@ public:
     void BindPrepared(const Texture* texture);
     /// Changes whenever the pixels held for this texture do, however it came to be stored again; 0 while none are.
     std::uint64_t Stamp(const Texture* texture) const;
+    /// The part of the texture, in texture coordinates from 0 to 1, whose pixels may look different since it had
+    /// `stamp`, filtering included; none when that is not known, and empty when nothing changed.
+    std::optional<QRectF> ChangedSince(const Texture* texture, std::uint64_t stamp) const;
 
 private:
     struct Resident {
@@ -59,13 +62,20 @@ private:
         std::unique_ptr<QOpenGLFramebufferObject> framebuffer;
         std::optional<std::uint64_t> revision;
         int halvings = 0;
+        QSize size;
         std::uint64_t stamp = 0, lastUsed = 0;
+        /// Since `wholeStamp`, the pixels were only ever replaced in part, at these stamps and in these texture
+        /// coordinates.
+        std::uint64_t wholeStamp = 0;
+        std::vector<std::pair<std::uint64_t, QRectF>> parts;
     };
 
     Resident& ResidentOf(const TexturePtr& texture);
     void Evict(Resident& resident);
     void EvictUnwanted();
     void Store(Texture& texture, Resident& resident, const QImage& pixels, int halvings);
+    /// Sends only the pixels that changed, when the texture knows which and is held as it was; false otherwise.
+    bool StorePart(const Texture& texture, Resident& resident, const QImage& pixels, int halvings);
     void Render(RenderTarget& target, Resident& resident, int halvings);
     void FinishTexture(Texture& texture, QSize size);
 

@@ -205,14 +205,61 @@ struct Renderer::Drawn {
         for (std::size_t i = 0; i < now.size(); ++i) {
             const auto &before = commands[i], &after = now[i];
             if (before.kind != after.kind) return std::nullopt;
-            if (before.shaped == after.shaped && before.texture == after.texture && before.scissor == after.scissor &&
-                before.indexCount == after.indexCount && sameTexture(after.texture) && sameTriangles(before, after)) {
+            const bool sameShape = before.shaped == after.shaped && before.texture == after.texture &&
+                                   before.scissor == after.scissor && before.indexCount == after.indexCount &&
+                                   sameTriangles(before, after);
+            if (sameShape && sameTexture(after.texture)) continue;
+            // A picture that stays in place while some of its pixels change, as a video's, changes only there.
+            if (const auto part = sameShape ? PartChanged(list, after, listBounds[i], gpu) : std::nullopt) {
+                if (!part->isEmpty()) changes.push_back(*part);
                 continue;
             }
             changes.push_back(bounds[i]);
             changes.push_back(listBounds[i]);
         }
         return Areas(changes, list.Surface());
+    }
+
+    /// Where the changed pixels of a command's texture show, when the texture knows which they are.
+    std::optional<QRect> PartChanged(const DrawList& list, const DrawList::Command& command, const QRect& reach,
+                                     const Gpu& gpu) const {
+        const auto kept = pictures.find(command.texture);
+        if (!command.texture || kept == pictures.end() || kept->second.texture.lock().get() != command.texture) {
+            return std::nullopt;
+        }
+        const auto changed = gpu.ChangedSince(command.texture, kept->second.stamp);
+        if (!changed || changed->isEmpty()) return changed ? std::optional(QRect()) : std::nullopt;
+        QRectF around;
+        const auto corner = [&](std::uint32_t i) -> const DrawList::Vertex& {
+            return list.Vertices()[list.Indices()[command.firstIndex + i]];
+        };
+        for (std::uint32_t i = 0; i + 2 < command.indexCount; i += 3) {
+            const auto &p = corner(i), &q = corner(i + 1), &r = corner(i + 2);
+            // Across one triangle, device positions are an affine function of texture coordinates.
+            const double du1 = q.u - p.u, dv1 = q.v - p.v, du2 = r.u - p.u, dv2 = r.v - p.v;
+            const double determinant = du1 * dv2 - du2 * dv1;
+            if (std::abs(determinant) < 1e-12) return std::nullopt;
+            const auto place = [&](QPointF uv) {
+                const double a = ((uv.x() - p.u) * dv2 - (uv.y() - p.v) * du2) / determinant;
+                const double b = ((uv.y() - p.v) * du1 - (uv.x() - p.u) * dv1) / determinant;
+                return QPointF(p.x + a * (q.x - p.x) + b * (r.x - p.x), p.y + a * (q.y - p.y) + b * (r.y - p.y));
+            };
+            const std::array<QPointF, 4> corners = {place(changed->topLeft()), place(changed->topRight()),
+                                                    place(changed->bottomLeft()), place(changed->bottomRight())};
+            const auto [left, right] =
+                std::ranges::minmax({corners[0].x(), corners[1].x(), corners[2].x(), corners[3].x()});
+            const auto [top, bottom] =
+                std::ranges::minmax({corners[0].y(), corners[1].y(), corners[2].y(), corners[3].y()});
+            const auto [triangleLeft, triangleRight] = std::minmax({p.x, q.x, r.x});
+            const auto [triangleTop, triangleBottom] = std::minmax({p.y, q.y, r.y});
+            around |= QRectF(QPointF(left, top), QPointF(right, bottom)) &
+                      QRectF(QPointF(triangleLeft, triangleTop), QPointF(triangleRight, triangleBottom));
+        }
+        // A pixel more on every side, against rounding.
+        const QRect pixels(
+            QPoint(static_cast<int>(std::floor(around.left())) - 1, static_cast<int>(std::floor(around.top())) - 1),
+            QPoint(static_cast<int>(std::ceil(around.right())) + 1, static_cast<int>(std::ceil(around.bottom())) + 1));
+        return around.isEmpty() ? QRect() : pixels & reach;
     }
 };
 
