@@ -92,6 +92,28 @@ const std::string ShapedShader = "#define SHAPED\n" + PlainShader;
 
 static_assert(sizeof(DrawList::Vertex) == 7 * 4 * sizeof(float), "the shader reads a vertex as seven vec4");
 
+/// Where the window system can show a part of a window's back buffer without swapping, a function that does it for a
+/// box in GL's coordinates; null elsewhere. The back buffer then keeps what was drawn, as nothing swaps it.
+std::function<void(const QRect&)> PartialPresenter(QOpenGLContext& context) {
+#if QT_CONFIG(xcb_glx_plugin)
+    if (context.nativeInterface<QNativeInterface::QGLXContext>()) {
+        using CurrentDisplay = void* (*)();
+        using CurrentDrawable = unsigned long (*)();
+        using Extensions = const char* (*)(void*, int);
+        using Copy = void (*)(void*, unsigned long, int, int, int, int);
+        const auto display = reinterpret_cast<CurrentDisplay>(context.getProcAddress("glXGetCurrentDisplay"));
+        const auto drawable = reinterpret_cast<CurrentDrawable>(context.getProcAddress("glXGetCurrentDrawable"));
+        const auto extensions = reinterpret_cast<Extensions>(context.getProcAddress("glXQueryExtensionsString"));
+        const auto copy = reinterpret_cast<Copy>(context.getProcAddress("glXCopySubBufferMESA"));
+        if (!display || !drawable || !extensions || !copy || !display()) return {};
+        const char* names = extensions(display(), 0);
+        if (!names || !std::strstr(names, "GLX_MESA_copy_sub_buffer")) return {};
+        return [=](const QRect& box) { copy(display(), drawable(), box.x(), box.y(), box.width(), box.height()); };
+    }
+#endif
+    return {};
+}
+
 /// Software GL frees and maps large buffers in every frame unless the allocator holds on to them.
 void KeepFreedMemory() {
     constexpr int Threshold = 32 << 20;
@@ -292,6 +314,7 @@ void Renderer::ReleaseContext() {
     if (context_) context_->makeCurrent(offscreen_.get());
     layers_.clear();
     frame_.Reset();
+    presentPart_ = nullptr;
     picture_.Reset();
     gpu_.reset();
     context_.reset();
@@ -308,6 +331,7 @@ void Renderer::MakeCurrent(QSurface& surface) {
         throw InvalidOperationError("OpenGL ES 3.0 is not available.");
     }
     gpu_ = std::make_unique<Gpu>();
+    presentPart_ = PartialPresenter(*context_);
 }
 
 void Renderer::Present(const DrawList& list, QSurface& window) {
@@ -318,9 +342,21 @@ void Renderer::Present(const DrawList& list, QSurface& window) {
     gl.glDisable(GL_SCISSOR_TEST);
     gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer->handle());
     gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, context_->defaultFramebufferObject());
-    gl.glBlitFramebuffer(0, 0, size.width(), size.height(), 0, 0, size.width(), size.height(), GL_COLOR_BUFFER_BIT,
-                         GL_NEAREST);
-    context_->swapBuffers(&window);
+    const auto blit = [&](const QRect& box) {
+        gl.glBlitFramebuffer(box.x(), box.y(), box.right() + 1, box.bottom() + 1, box.x(), box.y(), box.right() + 1,
+                             box.bottom() + 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    };
+    if (!presentPart_) {
+        blit(QRect(QPoint(), size));
+        context_->swapBuffers(&window);
+        return;
+    }
+    // Only where the frame changed: the back buffer holds the rest from before.
+    for (const QRect& area : redrawn_) {
+        const QRect box(area.x(), size.height() - area.y() - area.height(), area.width(), area.height());
+        blit(box);
+        presentPart_(box);
+    }
 }
 
 void Renderer::DrawOffscreen(const DrawList& list, Redraw redraw) {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSurfaceFormat>
 
+#include <functional>
 #include <memory>
 
 class QOffscreenSurface;
@@ -63,6 +64,8 @@ private:
     Kept frame_, picture_;
     std::vector<std::unique_ptr<QOpenGLFramebufferObject>> layers_;
     std::vector<QRect> redrawn_;
+    /// Shows a box of the window's back buffer, where the window system can.
+    std::function<void(const QRect&)> presentPart_;
 };
 
 } // namespace burraco::ui
