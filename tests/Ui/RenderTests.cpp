@@ -55,6 +55,45 @@ TEST(Renderer, LosesNoPictureWithItsContext) {
     EXPECT_EQ(screen.Picture(), before);
 }
 
+TEST(Renderer, MakesAPicturesCoarserLevelsAsTheDriverWould) {
+    QImage noise(64, 48, QImage::Format_RGBA8888_Premultiplied);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, qRgb(x * 37 % 256, y * 91 % 256, (x * y) % 256));
+    }
+    const std::string copy = R"(
+#ifdef VERTEX
+layout(location = 0) in vec2 corner;
+out vec2 uv;
+void main() {
+    uv = vec2(0.5 + 0.5 * corner.x, 0.5 - 0.5 * corner.y);
+    gl_Position = vec4(corner, 0.0, 1.0);
+}
+#else
+in vec2 uv;
+uniform sampler2D picture;
+out vec4 color;
+void main() { color = texture(picture, uv); }
+#endif
+)";
+    // The driver makes a render target's levels.
+    const auto target = std::make_shared<RenderTarget>(noise.size(), RenderTarget::Depth::No, Texture::Mipmaps::Yes);
+    target->Paint([copy, picture = Texture::FromImage(noise)](Gpu& gpu) {
+        static constexpr std::array<float, 8> Corners = {-1, -1, 1, -1, -1, 1, 1, 1};
+        static constexpr std::array<std::uint32_t, 6> Triangles = {0, 1, 2, 2, 1, 3};
+        gpu.UseProgram(copy).setUniformValue("picture", 0);
+        gpu.Bind(picture, 0);
+        gpu.DrawTriangles(Corners, {2}, Triangles);
+    });
+    UiHarness screen(Tiny);
+    const auto shown = [&](const TexturePtr& texture) {
+        screen.Root()->Clear();
+        // Small enough to blend the first two levels, too large for either to be held halved.
+        screen.Root()->Add<Picture>(texture, ScaleMode::Stretch, Style().At(100, 100, 290, 217.5));
+        return screen.Picture();
+    };
+    EXPECT_EQ(shown(target), shown(Texture::FromImage(noise, Texture::Mipmaps::Yes)));
+}
+
 TEST(Renderer, DrawsAgainOnlyWhatChangedYetAsIfItDrewEverything) {
     UiHarness screen(Tiny);
     screen.Root()->Restyle().Background(Black);

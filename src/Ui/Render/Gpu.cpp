@@ -36,12 +36,52 @@ struct Decoding {
     TexturePtr texture;
     int halvings;
     QImage pixels;
+    std::vector<QImage> levels;
 };
+
+/// The chain of coarser levels below a picture, down to one pixel. Each is sampled from the one above as a driver's
+/// linearly filtered blit of half the size does, with weights in 256ths and rounding after each of the two steps, which
+/// for even sizes averages each block of four.
+std::vector<QImage> MipLevels(const QImage& picture) {
+    const auto mix = [](int a, int b, int weight) { return (a * (256 - weight) + b * weight + 128) >> 8; };
+    std::vector<QImage> levels;
+    const QImage* above = &picture;
+    while (above->width() > 1 || above->height() > 1) {
+        const int width = above->width(), height = above->height();
+        QImage level(std::max(1, width / 2), std::max(1, height / 2), QImage::Format_RGBA8888_Premultiplied);
+        const double across = static_cast<double>(width) / level.width();
+        const double down = static_cast<double>(height) / level.height();
+        for (int y = 0; y < level.height(); ++y) {
+            const double at = std::clamp((y + 0.5) * down - 0.5, 0.0, height - 1.0);
+            const int top = static_cast<int>(at), lower = static_cast<int>((at - top) * 256);
+            const uchar *upper = above->constScanLine(top),
+                        *under = above->constScanLine(std::min(top + 1, height - 1));
+            uchar* out = level.scanLine(y);
+            for (int x = 0; x < level.width(); ++x) {
+                const double place = std::clamp((x + 0.5) * across - 0.5, 0.0, width - 1.0);
+                const int left = static_cast<int>(place), further = static_cast<int>((place - left) * 256);
+                const int right = std::min(left + 1, width - 1);
+                for (int channel = 0; channel < 4; ++channel) {
+                    const auto sample = [&](const uchar* row) {
+                        return mix(row[4 * left + channel], row[4 * right + channel], further);
+                    };
+                    *out++ = static_cast<uchar>(mix(sample(upper), sample(under), lower));
+                }
+            }
+        }
+        levels.push_back(std::move(level));
+        above = &levels.back();
+    }
+    return levels;
+}
 
 void DecodeAll(std::vector<Decoding>& work) {
     std::atomic<std::size_t> next = 0;
     const auto decode = [&] {
-        for (auto i = next++; i < work.size(); i = next++) work[i].pixels = work[i].texture->Pixels(work[i].halvings);
+        for (auto i = next++; i < work.size(); i = next++) {
+            work[i].pixels = work[i].texture->Pixels(work[i].halvings);
+            if (work[i].texture->HasMipChain()) work[i].levels = MipLevels(work[i].pixels);
+        }
     };
     // Only mipmapped textures come from files; the others are ready in memory and not worth a thread.
     const auto files = std::ranges::count_if(work, [](const auto& item) { return item.texture->HasMipmaps(); });
@@ -165,7 +205,9 @@ void Gpu::Prepare(std::span<const DrawList::TextureUse> uses) {
         use.texture->IsRenderTarget() ? targets.push_back(&use) : work.push_back({use.texture, HalvingsFor(use), {}});
     }
     DecodeAll(work);
-    for (const auto& [texture, halvings, pixels] : work) Store(*texture, ResidentOf(texture), pixels, halvings);
+    for (const auto& [texture, halvings, pixels, levels] : work) {
+        Store(*texture, ResidentOf(texture), pixels, halvings, levels);
+    }
     for (const auto* use : targets)
         Render(static_cast<RenderTarget&>(*use->texture), ResidentOf(use->texture), HalvingsFor(*use));
     EvictUnwanted();
@@ -208,13 +250,21 @@ void Gpu::Evict(Resident& resident) {
     resident = {};
 }
 
-void Gpu::Store(Texture& texture, Resident& resident, const QImage& pixels, int halvings) {
+void Gpu::Store(Texture& texture, Resident& resident, const QImage& pixels, int halvings,
+                std::span<const QImage> levels) {
     if (StorePart(texture, resident, pixels, halvings)) return;
     if (!resident.name) gl_.glGenTextures(1, &resident.name);
     gl_.glBindTexture(GL_TEXTURE_2D, resident.name);
-    gl_.glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(pixels.bytesPerLine() / 4));
-    gl_.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.constBits());
+    // The chain is made here rather than by the driver, whose first mipmap costs more than all of these together.
+    const std::vector<QImage> made =
+        texture.HasMipChain() && levels.empty() ? MipLevels(pixels) : std::vector<QImage>();
+    if (levels.empty()) levels = made;
+    for (int level = 0; level <= std::ssize(levels); ++level) {
+        const QImage& image = level == 0 ? pixels : levels[level - 1];
+        gl_.glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(image.bytesPerLine() / 4));
+        gl_.glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         image.constBits());
+    }
     FinishTexture(texture, pixels.size());
     resident.revision = texture.Revision();
     resident.halvings = halvings;
@@ -281,12 +331,12 @@ void Gpu::Render(RenderTarget& target, Resident& resident, int halvings) {
     gl_.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (target.GetPainter()) target.GetPainter()(*this);
     gl_.glBindTexture(GL_TEXTURE_2D, resident.name);
+    if (target.HasMipChain()) gl_.glGenerateMipmap(GL_TEXTURE_2D);
     FinishTexture(target, size);
 }
 
 void Gpu::FinishTexture(Texture& texture, QSize size) {
     const bool mipmaps = texture.HasMipChain();
-    if (mipmaps) gl_.glGenerateMipmap(GL_TEXTURE_2D);
     gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

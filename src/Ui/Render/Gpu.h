@@ -73,7 +73,9 @@ private:
     Resident& ResidentOf(const TexturePtr& texture);
     void Evict(Resident& resident);
     void EvictUnwanted();
-    void Store(Texture& texture, Resident& resident, const QImage& pixels, int halvings);
+    /// `levels` is the chain below `pixels`, when it was made beforehand.
+    void Store(Texture& texture, Resident& resident, const QImage& pixels, int halvings,
+               std::span<const QImage> levels = {});
     /// Sends only the pixels that changed, when the texture knows which and is held as it was; false otherwise.
     bool StorePart(const Texture& texture, Resident& resident, const QImage& pixels, int halvings);
     void Render(RenderTarget& target, Resident& resident, int halvings);
