@@ -25,15 +25,21 @@ public:
     /// held as coarse as it is shown, without a chain: a video frame, which is gone before anyone looks closer.
     enum class Mipmaps { No, Yes, Shown };
     using Source = std::function<QImage()>;
+    /// Makes the pixels already halved, where that is cheaper than halving the whole picture.
+    using HalvingSource = std::function<QImage(int halvings)>;
 
     Texture(QSize size, Mipmaps mipmaps, Source source);
+    Texture(QSize size, Mipmaps mipmaps, HalvingSource source);
     virtual ~Texture() = default;
 
     static TexturePtr FromImage(QImage image, Mipmaps mipmaps = Mipmaps::No);
     /// Null unless the whole file decodes.
     static TexturePtr FromPng(const QByteArray& bytes, Mipmaps mipmaps = Mipmaps::Yes);
-    /// Reads only the header now; null when the file is missing or no picture.
+    /// Reads only the header now; null when the file is missing or no picture. A copy of half the size beside it,
+    /// named as `HalfSizePath` says, is read instead whenever half the size is wanted.
     static TexturePtr FromFile(const QString& path);
+    /// "room.png" for "room.half.png".
+    static QString HalfSizePath(const QString& path);
 
     QSize Size() const { return size_; }
     bool HasMipmaps() const { return mipmaps_ != Mipmaps::No; }
@@ -62,7 +68,7 @@ protected:
 private:
     QSize size_;
     Mipmaps mipmaps_;
-    Source source_;
+    HalvingSource source_;
     std::uint64_t revision_ = 0;
     /// The revision that each of the last few known changes led to, newest last.
     std::vector<std::pair<std::uint64_t, QRect>> changes_;
