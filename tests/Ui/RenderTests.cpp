@@ -71,27 +71,45 @@ void main() {
 #else
 in vec2 uv;
 uniform sampler2D picture;
+uniform float level;
 out vec4 color;
-void main() { color = texture(picture, uv); }
+void main() { color = textureLod(picture, uv, level); }
 #endif
 )";
-    // The driver makes a render target's levels.
-    const auto target = std::make_shared<RenderTarget>(noise.size(), RenderTarget::Depth::No, Texture::Mipmaps::Yes);
-    target->Paint([copy, picture = Texture::FromImage(noise)](Gpu& gpu) {
-        static constexpr std::array<float, 8> Corners = {-1, -1, 1, -1, -1, 1, 1, 1};
-        static constexpr std::array<std::uint32_t, 6> Triangles = {0, 1, 2, 2, 1, 3};
-        gpu.UseProgram(copy).setUniformValue("picture", 0);
-        gpu.Bind(picture, 0);
-        gpu.DrawTriangles(Corners, {2}, Triangles);
-    });
     UiHarness screen(Tiny);
-    const auto shown = [&](const TexturePtr& texture) {
+    const auto decoded = Texture::FromImage(noise, Texture::Mipmaps::Yes);
+    // One level of the picture, pixel for pixel on the screen, from a texture that the driver made the levels of or
+    // from ours.
+    const auto shownLevel = [&](int level, bool byDriver) {
+        const auto target = std::make_shared<RenderTarget>(noise.size() / (1 << level), RenderTarget::Depth::No);
+        target->Paint([=](Gpu& gpu) {
+            static constexpr std::array<float, 8> Corners = {-1, -1, 1, -1, -1, 1, 1, 1};
+            static constexpr std::array<std::uint32_t, 6> Triangles = {0, 1, 2, 2, 1, 3};
+            auto& gl = gpu.Gl();
+            auto& program = gpu.UseProgram(copy);
+            program.setUniformValue("picture", 0);
+            program.setUniformValue("level", static_cast<float>(level));
+            GLuint name = 0;
+            if (byDriver) {
+                gl.glGenTextures(1, &name);
+                gl.glBindTexture(GL_TEXTURE_2D, name);
+                gl.glPixelStorei(GL_UNPACK_ROW_LENGTH, noise.width());
+                gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, noise.width(), noise.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                                noise.constBits());
+                gl.glGenerateMipmap(GL_TEXTURE_2D);
+                gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+            } else {
+                gpu.Bind(decoded, 0);
+            }
+            gpu.DrawTriangles(Corners, {2}, Triangles);
+            if (name) gl.glDeleteTextures(1, &name);
+        });
         screen.Root()->Clear();
-        // Small enough to blend the first two levels, too large for either to be held halved.
-        screen.Root()->Add<Picture>(texture, ScaleMode::Stretch, Style().At(100, 100, 290, 217.5));
+        screen.Root()->Add<Picture>(target, ScaleMode::Stretch,
+                                    Style().At(100, 100, 64 * 10 >> level, 48 * 10 >> level));
         return screen.Picture();
     };
-    EXPECT_EQ(shown(target), shown(Texture::FromImage(noise, Texture::Mipmaps::Yes)));
+    for (const int at : {1, 2, 3}) EXPECT_EQ(shownLevel(at, true), shownLevel(at, false)) << at;
 }
 
 TEST(Renderer, DrawsAgainOnlyWhatChangedYetAsIfItDrewEverything) {

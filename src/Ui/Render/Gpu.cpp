@@ -259,12 +259,8 @@ void Gpu::Store(Texture& texture, Resident& resident, const QImage& pixels, int 
     const std::vector<QImage> made =
         texture.HasMipChain() && levels.empty() ? MipLevels(pixels) : std::vector<QImage>();
     if (levels.empty()) levels = made;
-    for (int level = 0; level <= std::ssize(levels); ++level) {
-        const QImage& image = level == 0 ? pixels : levels[level - 1];
-        gl_.glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(image.bytesPerLine() / 4));
-        gl_.glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         image.constBits());
-    }
+    for (int level = 0; level <= std::ssize(levels); ++level)
+        StoreLevel(level, level == 0 ? pixels : levels[level - 1]);
     FinishTexture(texture, pixels.size());
     resident.revision = texture.Revision();
     resident.halvings = halvings;
@@ -331,8 +327,25 @@ void Gpu::Render(RenderTarget& target, Resident& resident, int halvings) {
     gl_.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (target.GetPainter()) target.GetPainter()(*this);
     gl_.glBindTexture(GL_TEXTURE_2D, resident.name);
-    if (target.HasMipChain()) gl_.glGenerateMipmap(GL_TEXTURE_2D);
+    if (target.HasMipChain()) {
+        // Read back and made here too, which costs less than the driver's first mipmap. The chain is made from GL's
+        // rows, bottom first, which samples the same pixels as from the top.
+        QImage pixels(size, QImage::Format_RGBA8888_Premultiplied);
+        // The painter may have drawn through framebuffers of its own.
+        resident.framebuffer->bind();
+        gl_.glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        gl_.glReadPixels(0, 0, size.width(), size.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.bits());
+        const std::vector<QImage> levels = MipLevels(pixels);
+        const auto format = static_cast<GLint>(resident.framebuffer->format().internalTextureFormat());
+        for (int level = 1; level <= std::ssize(levels); ++level) StoreLevel(level, levels[level - 1], format);
+    }
     FinishTexture(target, size);
+}
+
+void Gpu::StoreLevel(int level, const QImage& image, GLint format) {
+    gl_.glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(image.bytesPerLine() / 4));
+    gl_.glTexImage2D(GL_TEXTURE_2D, level, format, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.constBits());
 }
 
 void Gpu::FinishTexture(Texture& texture, QSize size) {

@@ -79,6 +79,8 @@ private:
     /// Sends only the pixels that changed, when the texture knows which and is held as it was; false otherwise.
     bool StorePart(const Texture& texture, Resident& resident, const QImage& pixels, int halvings);
     void Render(RenderTarget& target, Resident& resident, int halvings);
+    /// Into the bound texture, whose levels must all have the same format.
+    void StoreLevel(int level, const QImage& image, GLint format = GL_RGBA8);
     void FinishTexture(Texture& texture, QSize size);
 
     QOpenGLExtraFunctions gl_;
