@@ -114,6 +114,9 @@ std::function<void(const QRect&)> PartialPresenter(QOpenGLContext& context) {
     return {};
 }
 
+/// How long the window draws nothing before the memory that the allocator holds on to for drawing goes back.
+constexpr int RestMilliseconds = 2000;
+
 /// Software GL frees and maps large buffers in every frame unless the allocator holds on to them.
 void KeepFreedMemory() {
     constexpr int Threshold = 32 << 20;
@@ -304,6 +307,9 @@ QSurfaceFormat Renderer::Format() {
 Renderer::Renderer() : offscreen_(std::make_unique<QOffscreenSurface>()) {
     offscreen_->setFormat(Format());
     KeepFreedMemory();
+    rest_.setSingleShot(true);
+    rest_.setInterval(RestMilliseconds);
+    rest_.callOnTimeout([] { malloc_trim(0); });
 }
 
 Renderer::~Renderer() {
@@ -335,6 +341,7 @@ void Renderer::MakeCurrent(QSurface& surface) {
 }
 
 void Renderer::Present(const DrawList& list, QSurface& window) {
+    rest_.start();
     MakeCurrent(window);
     Draw(list, frame_, Redraw::Changes);
     auto& gl = gpu_->Gl();

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QSurfaceFormat>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -66,6 +67,8 @@ private:
     std::vector<QRect> redrawn_;
     /// Shows a box of the window's back buffer, where the window system can.
     std::function<void(const QRect&)> presentPart_;
+    /// Runs out when the window has come to rest.
+    QTimer rest_;
 };
 
 } // namespace burraco::ui
