@@ -112,6 +112,25 @@ void main() { color = textureLod(picture, uv, level); }
     for (const int at : {1, 2, 3}) EXPECT_EQ(shownLevel(at, true), shownLevel(at, false)) << at;
 }
 
+TEST(Renderer, DecodesThePicturesOfAFrameAheadOnlyOnce) {
+    UiHarness screen(Tiny);
+    std::atomic<int> decoded = 0;
+    QImage pixels(64, 64, QImage::Format_RGB32);
+    pixels.fill(Qt::green);
+    const auto picture = std::make_shared<Texture>(pixels.size(), Texture::Mipmaps::Yes, [&] {
+        ++decoded;
+        return pixels;
+    });
+    screen.Root()->Add<Picture>(picture, ScaleMode::Stretch, Style().At(0, 0, 500, 500));
+
+    ui::Renderer renderer;
+    const auto& list = screen.Paint();
+    renderer.DecodeAhead(list);
+    renderer.DrawOffscreen(list);
+    EXPECT_EQ(decoded, 1);
+    EXPECT_EQ(renderer.ReadPixels().pixelColor(20, 20), Qt::green);
+}
+
 TEST(Renderer, DrawsAgainOnlyWhatChangedYetAsIfItDrewEverything) {
     UiHarness screen(Tiny);
     screen.Root()->Restyle().Background(Black);

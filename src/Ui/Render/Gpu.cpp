@@ -32,12 +32,7 @@ int HalvingsFor(const DrawList::TextureUse& use) {
     return halvings;
 }
 
-struct Decoding {
-    TexturePtr texture;
-    int halvings;
-    QImage pixels;
-    std::vector<QImage> levels;
-};
+using Decoding = Gpu::Decoded;
 
 /// The chain of coarser levels below a picture, down to one pixel. Each is sampled from the one above as a driver's
 /// linearly filtered blit of half the size does, with weights in 256ths and rounding after each of the two steps, which
@@ -75,10 +70,12 @@ std::vector<QImage> MipLevels(const QImage& picture) {
     return levels;
 }
 
+/// Decodes what is not decoded yet.
 void DecodeAll(std::vector<Decoding>& work) {
     std::atomic<std::size_t> next = 0;
     const auto decode = [&] {
         for (auto i = next++; i < work.size(); i = next++) {
+            if (!work[i].pixels.isNull()) continue;
             work[i].pixels = work[i].texture->Pixels(work[i].halvings);
             if (work[i].texture->HasMipChain()) work[i].levels = MipLevels(work[i].pixels);
         }
@@ -194,7 +191,19 @@ void Gpu::DrawRange(std::size_t firstIndex, std::size_t count) {
                        reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t)));
 }
 
-void Gpu::Prepare(std::span<const DrawList::TextureUse> uses) {
+std::vector<Gpu::Decoded> Gpu::DecodeAhead(std::span<const DrawList::TextureUse> uses) {
+    std::vector<Decoded> work;
+    for (const auto& use : uses) {
+        // Only pictures from files take long to decode.
+        if (use.texture->HasMipmaps() && !use.texture->IsRenderTarget()) {
+            work.push_back({use.texture, use.texture->Revision(), HalvingsFor(use), {}, {}});
+        }
+    }
+    DecodeAll(work);
+    return work;
+}
+
+void Gpu::Prepare(std::span<const DrawList::TextureUse> uses, std::vector<Decoded> ahead) {
     ++frame_;
     std::vector<Decoding> work;
     std::vector<const DrawList::TextureUse*> targets;
@@ -202,10 +211,20 @@ void Gpu::Prepare(std::span<const DrawList::TextureUse> uses) {
         const Resident& resident = ResidentOf(use.texture);
         const bool tooCoarse = resident.halvings > 0 && use.magnification * (1 << resident.halvings) > 1;
         if (resident.revision == use.texture->Revision() && !tooCoarse) continue;
-        use.texture->IsRenderTarget() ? targets.push_back(&use) : work.push_back({use.texture, HalvingsFor(use), {}});
+        if (use.texture->IsRenderTarget()) {
+            targets.push_back(&use);
+            continue;
+        }
+        Decoding item{use.texture, use.texture->Revision(), HalvingsFor(use), {}, {}};
+        const auto made = std::ranges::find_if(ahead, [&](const Decoded& decoded) {
+            return decoded.texture == item.texture && decoded.revision == item.revision &&
+                   decoded.halvings == item.halvings;
+        });
+        if (made != ahead.end()) item = std::move(*made);
+        work.push_back(std::move(item));
     }
     DecodeAll(work);
-    for (const auto& [texture, halvings, pixels, levels] : work) {
+    for (const auto& [texture, revision, halvings, pixels, levels] : work) {
         Store(*texture, ResidentOf(texture), pixels, halvings, levels);
     }
     for (const auto* use : targets)

@@ -44,9 +44,21 @@ public:
                 std::span<const std::uint32_t> indices);
     void DrawRange(std::size_t firstIndex, std::size_t count);
 
-    /// Brings these textures up to date, decoding the new ones side by side, and frees those that nobody holds any
-    /// more. It may change the bound framebuffer.
-    void Prepare(std::span<const DrawList::TextureUse> uses);
+    /// The pixels of a picture, made before they are needed.
+    struct Decoded {
+        TexturePtr texture;
+        std::uint64_t revision;
+        int halvings;
+        QImage pixels;
+        std::vector<QImage> levels;
+    };
+    /// Decodes the pictures among these as a new context would need them. Needs no context, and runs on any thread
+    /// while nothing changes the pictures' pixels.
+    static std::vector<Decoded> DecodeAhead(std::span<const DrawList::TextureUse> uses);
+
+    /// Brings these textures up to date, decoding the new ones side by side unless `ahead` has them, and frees those
+    /// that nobody holds any more. It may change the bound framebuffer.
+    void Prepare(std::span<const DrawList::TextureUse> uses, std::vector<Decoded> ahead = {});
     /// Binds a texture that `Prepare` has seen, or white for null, to the active unit.
     void BindPrepared(const Texture* texture);
     /// Changes whenever the pixels held for this texture do, however it came to be stored again; 0 while none are.

@@ -366,6 +366,10 @@ void Renderer::Present(const DrawList& list, QSurface& window) {
     }
 }
 
+void Renderer::DecodeAhead(const DrawList& list) {
+    ahead_ = std::async(std::launch::async, [uses = list.Textures()] { return Gpu::DecodeAhead(uses); });
+}
+
 void Renderer::DrawOffscreen(const DrawList& list, Redraw redraw) {
     MakeCurrent(*offscreen_);
     Draw(list, picture_, redraw);
@@ -392,7 +396,7 @@ void Renderer::Draw(const DrawList& list, Kept& kept, Redraw redraw) {
         kept.framebuffer = std::make_unique<QOpenGLFramebufferObject>(size);
         drawn.reset();
     }
-    gpu_->Prepare(list.Textures());
+    gpu_->Prepare(list.Textures(), ahead_.valid() ? ahead_.get() : std::vector<Gpu::Decoded>());
     const QRect whole(QPoint(), size);
     redrawn_.assign(1, whole);
     // Only a picture that may be drawn again in part needs to know how far each command reaches.
