@@ -81,7 +81,8 @@ void TableLaunchAndRest(benchmark::State& state) {
 BENCHMARK(TableLaunchAndRest)->Arg(1)->Arg(0)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// One take of an actor, asked for through the review file: the program's processor time for each frame of video,
-/// from the start of playback to its end. The arguments are the role (0 the hand, 1 the opponent) and the take.
+/// from the start of playback to its end, and what it holds resident at the end. The arguments are the role (0 the
+/// hand, 1 the opponent) and the take.
 void TableAmbientTake(benchmark::State& state) {
     const std::string take = fmt::format("{} {}", state.range(0) ? "opponent" : "hand", state.range(1));
     const std::string clip = fmt::format("role={} clip={:02}", state.range(0) ? "opponent" : "hand", state.range(1));
@@ -94,12 +95,14 @@ void TableAmbientTake(benchmark::State& state) {
         const double before = program.CpuSeconds(), start = program.SecondsSinceStart();
         const auto stop = program.Await("[AmbientVideo] stop " + clip);
         const double cpu = program.CpuSeconds() - before, seconds = program.SecondsSinceStart() - start;
+        const double resident = program.ResidentMegabytes();
         const auto frames = stop ? QRegularExpression("clipFrames=(\\d+)").match(*stop).captured(1).toInt() : 0;
         if (frames == 0 || !stop->contains("reason=completed")) return state.SkipWithError("The take did not end.");
         state.SetIterationTime(seconds);
         state.counters["frames"] = frames;
         state.counters["cpu ms/frame"] = 1000 * cpu / frames;
         state.counters["cpu%"] = 100 * cpu / seconds;
+        state.counters["MB"] = resident;
     }
 }
 BENCHMARK(TableAmbientTake)->Args({1, 3})->Args({0, 5})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
