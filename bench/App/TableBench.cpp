@@ -9,6 +9,9 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace burraco {
 namespace {
 
@@ -61,7 +64,8 @@ void TableFirstFrame(benchmark::State& state) {
 BENCHMARK(TableFirstFrame)->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// The real program on a mid-game table: the time to its first frame, then what it costs over a minute while nobody
-/// touches it. The argument is the setting for reduced motion, which stills the actors.
+/// touches it, with the median and the most that it holds resident. The argument is the setting for reduced motion,
+/// which stills the actors.
 void TableLaunchAndRest(benchmark::State& state) {
     constexpr int SettleSeconds = 2, RestSeconds = 60;
     FakeDevice device;
@@ -73,9 +77,16 @@ void TableLaunchAndRest(benchmark::State& state) {
 
         QThread::sleep(SettleSeconds);
         const double before = program.CpuSeconds();
-        QThread::sleep(RestSeconds);
+        // Once a second, since it differs while an actor moves.
+        std::vector<double> resident;
+        for (int second = 0; second < RestSeconds; ++second) {
+            QThread::sleep(1);
+            resident.push_back(program.ResidentMegabytes());
+        }
         state.counters["cpu%"] = 100 * (program.CpuSeconds() - before) / RestSeconds;
-        state.counters["MB"] = program.ResidentMegabytes();
+        std::ranges::sort(resident);
+        state.counters["MB"] = resident[resident.size() / 2];
+        state.counters["MB max"] = resident.back();
     }
 }
 BENCHMARK(TableLaunchAndRest)->Arg(1)->Arg(0)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
