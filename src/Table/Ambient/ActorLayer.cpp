@@ -46,8 +46,8 @@ constexpr std::array<std::uint8_t, 256> OpacityOfGreen = [] {
 
 QImage ActorLayer::Unpack(const QImage& packed) {
     const QImage source = packed.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-    const int width = FrameSize.width(), height = FrameSize.height();
-    QImage frame(FrameSize, QImage::Format_RGBA8888_Premultiplied);
+    const int width = packed.width() / 2, height = packed.height();
+    QImage frame(width, height, QImage::Format_RGBA8888_Premultiplied);
     for (int y = 0; y < height; ++y) {
         const uchar* colour = source.constScanLine(y);
         const uchar* alpha = colour + 4 * static_cast<std::ptrdiff_t>(width);
@@ -103,7 +103,8 @@ void ActorLayer::ShowFrame(const QImage& packed) {
     QImage frame = Unpack(packed);
     if (frame_) {
         // Most of an actor keeps still from one frame to the next, and only what moves is drawn again.
-        const QRect changed = Difference(lastFrame_, frame);
+        const auto changed =
+            frame.size() == lastFrame_.size() ? std::optional(Difference(lastFrame_, frame)) : std::nullopt;
         lastFrame_ = frame;
         frame_->Update(std::move(frame), changed);
     } else {

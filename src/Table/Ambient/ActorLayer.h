@@ -14,8 +14,8 @@ public:
     static constexpr QSize PackedSize{1536, 432};
     static constexpr QSize FrameSize{PackedSize.width() / 2, PackedSize.height()};
 
-    /// The picture of a packed frame as the unpacking shader draws it: the left half's premultiplied colour under the
-    /// right half's opacity, from which compression noise near clear and solid is cut.
+    /// The picture of a packed frame, of half its width, as the unpacking shader draws it: the left half's
+    /// premultiplied colour under the right half's opacity, from which compression noise near clear and solid is cut.
     static QImage Unpack(const QImage& packed);
     /// The smallest box that holds every pixel in which two pictures of the same size differ.
     static QRect Difference(const QImage& before, const QImage& after);
