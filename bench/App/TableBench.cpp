@@ -1,28 +1,21 @@
+#include "LaunchedTable.h"
 #include "Locale/TableRuleChoices.h"
-#include "ProcessMemory.h"
 #include "Support/App/AppHarness.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <malloc.h>
-#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace burraco {
 namespace {
 
 using ProcessMemory::ResidentMegabytes;
-
-double CpuSeconds(qint64 pid) {
-    constexpr int User = 13, System = 14;
-    const auto fields = ProcessMemory::Fields(pid, "stat");
-    return (fields.value(User).toDouble() + fields.value(System).toDouble()) /
-           static_cast<double>(sysconf(_SC_CLK_TCK));
-}
 
 void TableRender(benchmark::State& state) {
     UiHarness screen;
@@ -58,37 +51,72 @@ void TableTwentyRounds(benchmark::State& state) {
 }
 BENCHMARK(TableTwentyRounds)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// The real program on a mid-game table: the time to its first frame, then what it costs while nobody touches it.
-/// The argument is the setting for reduced motion, which stills the actors.
-void TableLaunchAndRest(benchmark::State& state) {
-    constexpr int SettleSeconds = 2, RestSeconds = 20;
+/// The real program's first frame, of the cover (0) or of a table in the middle of a round (1).
+void TableFirstFrame(benchmark::State& state) {
     FakeDevice device;
-    device.files.Write(device.folder.Root() / "table-demo-turn", "12");
-    device.files.Write(
-        device.folder.Root() / "preferences.ini",
-        "coach-welcome-v1=1\nreduced-motion-v1=" + QByteArray::number(static_cast<int>(state.range(0))) + '\n');
+    state.range(0) ? LaunchedTable::PrepareTable(device, false) : LaunchedTable::PrepareSettings(device, false);
     for (auto _ : state) {
-        QProcess program;
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        QElapsedTimer clock;
-        clock.start();
-        program.start(QCoreApplication::applicationDirPath() + "/burraco",
-                      {"--size", "430x932", "--data-dir", device.folder.Root().c_str()});
-        for (QByteArray log; !log.contains("first frame"); log += program.readAll()) {
-            if (!program.waitForReadyRead()) return state.SkipWithError("The program drew no frame.");
-        }
-        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+        LaunchedTable program(device);
+        if (!program.Await("first frame")) return state.SkipWithError("The program drew no frame.");
+        state.SetIterationTime(program.SecondsSinceStart());
+    }
+}
+BENCHMARK(TableFirstFrame)->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The real program on a mid-game table: the time to its first frame, then what it costs over a minute while nobody
+/// touches it, with the median and the most that it holds resident. The argument is the setting for reduced motion,
+/// which stills the actors.
+void TableLaunchAndRest(benchmark::State& state) {
+    constexpr int SettleSeconds = 2, RestSeconds = 60;
+    FakeDevice device;
+    LaunchedTable::PrepareTable(device, state.range(0) != 0);
+    for (auto _ : state) {
+        LaunchedTable program(device);
+        if (!program.Await("first frame")) return state.SkipWithError("The program drew no frame.");
+        state.SetIterationTime(program.SecondsSinceStart());
 
         QThread::sleep(SettleSeconds);
-        const double before = CpuSeconds(program.processId());
-        QThread::sleep(RestSeconds);
-        state.counters["cpu%"] = 100 * (CpuSeconds(program.processId()) - before) / RestSeconds;
-        state.counters["MB"] = ResidentMegabytes(program.processId());
-        program.kill();
-        program.waitForFinished();
+        const double before = program.CpuSeconds();
+        // Once a second, since it differs while an actor moves.
+        std::vector<double> resident;
+        for (int second = 0; second < RestSeconds; ++second) {
+            QThread::sleep(1);
+            resident.push_back(program.ResidentMegabytes());
+        }
+        state.counters["cpu%"] = 100 * (program.CpuSeconds() - before) / RestSeconds;
+        std::ranges::sort(resident);
+        state.counters["MB"] = resident[resident.size() / 2];
+        state.counters["MB max"] = resident.back();
     }
 }
 BENCHMARK(TableLaunchAndRest)->Arg(1)->Arg(0)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// One take of an actor, asked for through the review file: the program's processor time for each frame of video,
+/// from the start of playback to its end, and what it holds resident at the end. The arguments are the role (0 the
+/// hand, 1 the opponent) and the take.
+void TableAmbientTake(benchmark::State& state) {
+    const std::string take = fmt::format("{} {}", state.range(0) ? "opponent" : "hand", state.range(1));
+    const std::string clip = fmt::format("role={} clip={:02}", state.range(0) ? "opponent" : "hand", state.range(1));
+    FakeDevice device;
+    LaunchedTable::PrepareTable(device, false);
+    device.files.Write(device.folder.Root() / "ambient-probe.txt", take);
+    for (auto _ : state) {
+        LaunchedTable program(device);
+        if (!program.Await("[AmbientVideo] play " + clip)) return state.SkipWithError("The take did not play.");
+        const double before = program.CpuSeconds(), start = program.SecondsSinceStart();
+        const auto stop = program.Await("[AmbientVideo] stop " + clip);
+        const double cpu = program.CpuSeconds() - before, seconds = program.SecondsSinceStart() - start;
+        const double resident = program.ResidentMegabytes();
+        const auto frames = stop ? QRegularExpression("clipFrames=(\\d+)").match(*stop).captured(1).toInt() : 0;
+        if (frames == 0 || !stop->contains("reason=completed")) return state.SkipWithError("The take did not end.");
+        state.SetIterationTime(seconds);
+        state.counters["frames"] = frames;
+        state.counters["cpu ms/frame"] = 1000 * cpu / frames;
+        state.counters["cpu%"] = 100 * cpu / seconds;
+        state.counters["MB"] = resident;
+    }
+}
+BENCHMARK(TableAmbientTake)->Args({1, 3})->Args({0, 5})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace burraco

@@ -44,6 +44,9 @@ QImage ExpandPalette(const QImage& image, int halvings) {
 } // namespace
 
 Texture::Texture(QSize size, Mipmaps mipmaps, Source source)
+    : Texture(size, mipmaps, source ? [source = std::move(source)](int) { return source(); } : HalvingSource()) {}
+
+Texture::Texture(QSize size, Mipmaps mipmaps, HalvingSource source)
     : size_(size), mipmaps_(mipmaps), source_(std::move(source)) {}
 
 TexturePtr Texture::FromImage(QImage image, Mipmaps mipmaps) {
@@ -60,12 +63,22 @@ TexturePtr Texture::FromPng(const QByteArray& bytes, Mipmaps mipmaps) {
 TexturePtr Texture::FromFile(const QString& path) {
     const QSize size = QImageReader(path, "PNG").size();
     if (size.isEmpty()) return nullptr;
-    return std::make_shared<Texture>(size, Mipmaps::Yes, [path] { return QImage(path, "PNG"); });
+    const QString half = HalfSizePath(path);
+    if (QImageReader(half, "PNG").size() != QSize(size.width() >> 1, size.height() >> 1)) {
+        return std::make_shared<Texture>(size, Mipmaps::Yes, [path] { return QImage(path, "PNG"); });
+    }
+    return std::make_shared<Texture>(size, Mipmaps::Yes, HalvingSource([path, half](int halvings) {
+                                         return QImage(halvings == 1 ? half : path, "PNG");
+                                     }));
+}
+
+QString Texture::HalfSizePath(const QString& path) {
+    return path.chopped(path.endsWith(".png") ? 4 : 0) + ".half.png";
 }
 
 QImage Texture::Pixels(int halvings) const {
     const QSize size(std::max(1, size_.width() >> halvings), std::max(1, size_.height() >> halvings));
-    QImage image = source_ ? source_() : QImage();
+    QImage image = source_ ? source_(halvings) : QImage();
     if (image.isNull()) {
         image = QImage(size, QImage::Format_RGBA8888_Premultiplied);
         image.fill(Qt::transparent);
@@ -79,10 +92,26 @@ QImage Texture::Pixels(int halvings) const {
     return image;
 }
 
-void Texture::Update(QImage image) {
+void Texture::Update(QImage image, std::optional<QRect> changed) {
+    // Enough for the frames that may come between two draws.
+    constexpr std::size_t KeptChanges = 4;
+    if (image.size() != size_ || !changed) changes_.clear();
     size_ = image.size();
-    source_ = [image = std::move(image)] { return image; };
+    source_ = [image = std::move(image)](int) { return image; };
     Touch();
+    if (!changed) return;
+    if (changes_.size() == KeptChanges) changes_.erase(changes_.begin());
+    changes_.emplace_back(revision_, *changed);
+}
+
+std::optional<QRect> Texture::ChangedSince(std::uint64_t revision) const {
+    QRect changed;
+    std::uint64_t at = revision_;
+    for (auto change = changes_.rbegin(); change != changes_.rend() && at > revision; ++change, --at) {
+        if (change->first != at) return std::nullopt;
+        changed |= change->second;
+    }
+    return at == revision ? std::optional(changed) : std::nullopt;
 }
 
 } // namespace burraco

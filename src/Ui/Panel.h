@@ -34,11 +34,12 @@ public:
     /// Whether anything has changed since the last `Paint`.
     bool NeedsPaint() const { return needsPaint_; }
     void Paint(DrawList& list);
+    /// Asks for the next frame to paint again.
+    void Invalidate();
 
 private:
     friend class Element;
 
-    void Invalidate();
     void InvalidateLayout();
     void InvalidateStyle(Element& element);
     void CompleteLayout();

@@ -49,6 +49,13 @@ Window::Window(QSize size) : panel_(Viewport(size).LayoutSize()) {
 }
 
 void Window::Open() {
+    // The pictures of the first frame are read while the window and its GL come up.
+    DrawList first;
+    const Viewport viewport = CurrentViewport();
+    first.Begin(viewport.surface, viewport.pixels, viewport.scale);
+    panel_.Paint(first);
+    panel_.Invalidate();
+    renderer_.DecodeAhead(first);
     show();
     renderer_.MakeCurrent(*this);
 }

@@ -1,6 +1,7 @@
 #include "Platform/Characters.h"
 #include "Platform/InstanceLock.h"
 #include "Platform/Preferences.h"
+#include "Platform/Texture.h"
 #include "Support/Device/FailingFileSystem.h"
 #include "Support/Device/TempFolder.h"
 #include "Support/Main/LogCapture.h"
@@ -129,6 +130,26 @@ TEST_F(Storage, ADataFolderAdmitsOneInstanceAtATime) {
     EXPECT_FALSE(InstanceLock::TryAcquire(folder / "data"));
     first.reset();
     EXPECT_TRUE(InstanceLock::TryAcquire(folder / "data"));
+}
+
+TEST_F(Storage, APictureIsReadFromItsHalfSizeCopyOnlyWhenHalfTheSizeIsWanted) {
+    const auto write = [](const QString& path, QSize size, Qt::GlobalColor colour) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(path, "PNG"));
+    };
+    const QString room = QString::fromStdString((folder.Root() / "room.png").string());
+    write(room, {64, 40}, Qt::red);
+    write(Texture::HalfSizePath(room), {32, 20}, Qt::green);
+    const auto picture = Texture::FromFile(room);
+    EXPECT_EQ(picture->Pixels(0).pixelColor(5, 5), Qt::red);
+    EXPECT_EQ(picture->Pixels(1).pixelColor(5, 5), Qt::green);
+    EXPECT_EQ(picture->Pixels(2).size(), QSize(16, 10));
+    EXPECT_EQ(picture->Pixels(2).pixelColor(5, 5), Qt::red);
+
+    // A copy that is not half the size belongs to no picture.
+    write(Texture::HalfSizePath(room), {33, 20}, Qt::green);
+    EXPECT_EQ(Texture::FromFile(room)->Pixels(1).pixelColor(5, 5), Qt::red);
 }
 
 TEST(Characters, CutsNeverSplitASurrogatePair) {

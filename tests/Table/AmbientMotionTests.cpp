@@ -5,6 +5,8 @@
 #include "Support/Video/FakeVideo.h"
 #include "Table/Ambient/AmbientTableMotion.h"
 #include "Table/ForegroundHand.h"
+#include "Ui/Render/Gpu.h"
+#include "Ui/Render/RenderTarget.h"
 
 #include <gmock/gmock.h>
 
@@ -29,8 +31,10 @@ struct AmbientTable {
         screen.Advance(0.55);
     }
     bool ShowsVideo() const {
-        return std::ranges::any_of(screen.Root()->FindAll<ui::Picture>(),
-                                   [](const auto& picture) { return picture->GetTexture()->IsRenderTarget(); });
+        // Only a video frame is held no finer than it is shown and without a chain of levels.
+        return std::ranges::any_of(screen.Root()->FindAll<ui::Picture>(), [](const auto& picture) {
+            return picture->GetTexture()->HasMipmaps() && !picture->GetTexture()->HasMipChain();
+        });
     }
 
     LogCapture log;
@@ -140,6 +144,13 @@ int Difference(const QImage& a, const QImage& b) {
     return count;
 }
 
+int LargestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (qsizetype at = 0; at < a.sizeInBytes(); ++at)
+        largest = std::max(largest, std::abs(a.constBits()[at] - b.constBits()[at]));
+    return largest;
+}
+
 struct KeyFrames {
     QImage first, moving, last;
 };
@@ -183,6 +194,52 @@ TEST(AmbientClips, EveryTakeLeavesThePostersPoseAndReturnsToIt) {
             EXPECT_LT(departure(frames.last), 20) << name;
         }
     }
+}
+
+TEST(AmbientClips, FramesAreUnpackedAsTheShaderDrawsThem) {
+    QImage packed(ActorLayer::PackedSize, QImage::Format_RGBA8888_Premultiplied);
+    for (int y = 0; y < packed.height(); ++y) {
+        for (int x = 0; x < packed.width(); ++x) {
+            // Every opacity on each row, under colours that lie both above and below it.
+            const int value = x < ActorLayer::FrameSize.width() ? (x * 7 + y * 13) % 256 : (x + y) % 256;
+            packed.setPixel(x, y, qRgba(value, x < ActorLayer::FrameSize.width() ? 255 - value : value, y % 256, 255));
+        }
+    }
+    const auto shader = Resources::LoadBytes("Corvel/Cards/PackedVideoAlpha", ".glsl").value();
+    const auto target = std::make_shared<ui::RenderTarget>(ActorLayer::FrameSize, ui::RenderTarget::Depth::No);
+    target->Paint([&shader, frame = Texture::FromImage(packed)](ui::Gpu& gpu) {
+        static constexpr std::array<float, 8> Corners = {-1, -1, 1, -1, -1, 1, 1, 1};
+        static constexpr std::array<std::uint32_t, 6> Triangles = {0, 1, 2, 2, 1, 3};
+        gpu.UseProgram(shader).setUniformValue("_Packed", 0);
+        gpu.Bind(frame, 0);
+        gpu.DrawTriangles(Corners, {2}, Triangles);
+    });
+    // Drawn pixel for pixel over a ground that shows both colour and opacity.
+    UiHarness screen({ActorLayer::FrameSize.width(), 600});
+    screen.Root()->Restyle().Background({0.2, 0.9, 0.5});
+    const auto draw = [&](const TexturePtr& texture) {
+        const double scale = screen.Width() / ActorLayer::FrameSize.width();
+        screen.Root()->Clear();
+        screen.Root()->Add<ui::Picture>(texture, ui::ScaleMode::Stretch,
+                                        ui::Style().At(0, 0, screen.Width(), ActorLayer::FrameSize.height() * scale));
+        return screen.Picture();
+    };
+    // Software GL's rounding of the shader's arithmetic is off by one step at times.
+    EXPECT_LE(LargestDifference(draw(target), draw(Texture::FromImage(ActorLayer::Unpack(packed)))), 1);
+}
+
+TEST(AmbientClips, TheChangeBetweenFramesIsTheBoxAroundEveryChangedPixel) {
+    QImage before(40, 30, QImage::Format_RGBA8888_Premultiplied);
+    before.fill(Qt::transparent);
+    const auto changed = [&](std::vector<QPoint> pixels) {
+        QImage after = before;
+        for (const QPoint pixel : pixels) after.setPixel(pixel, qRgba(9, 9, 9, 9));
+        return ActorLayer::Difference(before, after);
+    };
+    EXPECT_EQ(changed({}), QRect());
+    EXPECT_EQ(changed({{0, 0}}), QRect(0, 0, 1, 1));
+    EXPECT_EQ(changed({{39, 29}}), QRect(39, 29, 1, 1));
+    EXPECT_EQ(changed({{20, 3}, {5, 10}, {30, 10}, {12, 20}}), QRect(QPoint(5, 3), QPoint(30, 20)));
 }
 
 TEST(ForegroundHand, SwaysAndReactsUnlessMotionIsReduced) {

@@ -55,6 +55,82 @@ TEST(Renderer, LosesNoPictureWithItsContext) {
     EXPECT_EQ(screen.Picture(), before);
 }
 
+TEST(Renderer, MakesAPicturesCoarserLevelsAsTheDriverWould) {
+    QImage noise(64, 48, QImage::Format_RGBA8888_Premultiplied);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, qRgb(x * 37 % 256, y * 91 % 256, (x * y) % 256));
+    }
+    const std::string copy = R"(
+#ifdef VERTEX
+layout(location = 0) in vec2 corner;
+out vec2 uv;
+void main() {
+    uv = vec2(0.5 + 0.5 * corner.x, 0.5 - 0.5 * corner.y);
+    gl_Position = vec4(corner, 0.0, 1.0);
+}
+#else
+in vec2 uv;
+uniform sampler2D picture;
+uniform float level;
+out vec4 color;
+void main() { color = textureLod(picture, uv, level); }
+#endif
+)";
+    UiHarness screen(Tiny);
+    const auto decoded = Texture::FromImage(noise, Texture::Mipmaps::Yes);
+    // One level of the picture, pixel for pixel on the screen, from a texture that the driver made the levels of or
+    // from ours.
+    const auto shownLevel = [&](int level, bool byDriver) {
+        const auto target = std::make_shared<RenderTarget>(noise.size() / (1 << level), RenderTarget::Depth::No);
+        target->Paint([=](Gpu& gpu) {
+            static constexpr std::array<float, 8> Corners = {-1, -1, 1, -1, -1, 1, 1, 1};
+            static constexpr std::array<std::uint32_t, 6> Triangles = {0, 1, 2, 2, 1, 3};
+            auto& gl = gpu.Gl();
+            auto& program = gpu.UseProgram(copy);
+            program.setUniformValue("picture", 0);
+            program.setUniformValue("level", static_cast<float>(level));
+            GLuint name = 0;
+            if (byDriver) {
+                gl.glGenTextures(1, &name);
+                gl.glBindTexture(GL_TEXTURE_2D, name);
+                gl.glPixelStorei(GL_UNPACK_ROW_LENGTH, noise.width());
+                gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, noise.width(), noise.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                                noise.constBits());
+                gl.glGenerateMipmap(GL_TEXTURE_2D);
+                gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+            } else {
+                gpu.Bind(decoded, 0);
+            }
+            gpu.DrawTriangles(Corners, {2}, Triangles);
+            if (name) gl.glDeleteTextures(1, &name);
+        });
+        screen.Root()->Clear();
+        screen.Root()->Add<Picture>(target, ScaleMode::Stretch,
+                                    Style().At(100, 100, 64 * 10 >> level, 48 * 10 >> level));
+        return screen.Picture();
+    };
+    for (const int at : {1, 2, 3}) EXPECT_EQ(shownLevel(at, true), shownLevel(at, false)) << at;
+}
+
+TEST(Renderer, DecodesThePicturesOfAFrameAheadOnlyOnce) {
+    UiHarness screen(Tiny);
+    std::atomic<int> decoded = 0;
+    QImage pixels(64, 64, QImage::Format_RGB32);
+    pixels.fill(Qt::green);
+    const auto picture = std::make_shared<Texture>(pixels.size(), Texture::Mipmaps::Yes, [&] {
+        ++decoded;
+        return pixels;
+    });
+    screen.Root()->Add<Picture>(picture, ScaleMode::Stretch, Style().At(0, 0, 500, 500));
+
+    ui::Renderer renderer;
+    const auto& list = screen.Paint();
+    renderer.DecodeAhead(list);
+    renderer.DrawOffscreen(list);
+    EXPECT_EQ(decoded, 1);
+    EXPECT_EQ(renderer.ReadPixels().pixelColor(20, 20), Qt::green);
+}
+
 TEST(Renderer, DrawsAgainOnlyWhatChangedYetAsIfItDrewEverything) {
     UiHarness screen(Tiny);
     screen.Root()->Restyle().Background(Black);
@@ -66,8 +142,19 @@ TEST(Renderer, DrawsAgainOnlyWhatChangedYetAsIfItDrewEverything) {
     const auto group = screen.Root()->Add(Style().At(100, 1200, 600, 400).Opacity(0.6).Background(Blue));
     const auto inner = group->Add(Style().At(50, 50, 200, 200).Radius(30).Background(White));
     screen.Root()->Add<Label>("♠ 7", Style().At(100, 600, 800, 300).FontSize(200));
+    // A video's frame, held halved, turned, and changing only in places.
+    QImage frame(128, 128, QImage::Format_RGBA8888_Premultiplied);
+    frame.fill(Qt::magenta);
+    const auto video = Texture::FromImage(frame, Texture::Mipmaps::Shown);
+    screen.Root()->Add<Picture>(video, ScaleMode::Stretch, Style().At(700, 1250, 300, 300).Rotate(12));
+    const auto paintFrame = [&](QRect block, Qt::GlobalColor colour, bool known) {
+        for (int y = block.top(); y <= block.bottom(); ++y) {
+            for (int x = block.left(); x <= block.right(); ++x) frame.setPixel(x, y, QColor(colour).rgba());
+        }
+        video->Update(frame, known ? std::optional(block) : std::nullopt);
+    };
 
-    enum class Drawn { Everything, Part, Nothing, Either };
+    enum class Drawn { Everything, Part, Little, Nothing, Either };
     struct Step {
         const char* change;
         std::function<void()> make;
@@ -80,6 +167,22 @@ TEST(Renderer, DrawsAgainOnlyWhatChangedYetAsIfItDrewEverything) {
         {"a box changes colour", [&] { box->Restyle().Background(White); }, Drawn::Part},
         {"a picture changes its pixels", [&] { pixels.fill(Qt::yellow), texture->Update(pixels); }, Drawn::Part},
         {"a picture is replaced", [&] { pixels.fill(Qt::cyan), picture->SetTexture(Texture::FromImage(pixels)); },
+         Drawn::Part},
+        {"a corner of a video frame changes",
+         [&] {
+             paintFrame({0, 0, 16, 16}, Qt::white, true);
+         },
+         Drawn::Little},
+        {"two frames come between draws",
+         [&] {
+             paintFrame({100, 20, 10, 10}, Qt::black, true), paintFrame({30, 100, 4, 4}, Qt::cyan, true);
+         },
+         Drawn::Part},
+        {"a video frame is the same", [&] { paintFrame({}, Qt::black, true); }, Drawn::Nothing},
+        {"a video frame changes, but not where",
+         [&] {
+             paintFrame({60, 60, 8, 8}, Qt::red, false);
+         },
          Drawn::Part},
         {"a box moves in a faded group", [&] { inner->Restyle().Left(300); }, Drawn::Part},
         {"the group fades further", [&] { group->Restyle().Opacity(0.3); }, Drawn::Part},
@@ -110,6 +213,9 @@ TEST(Renderer, DrawsAgainOnlyWhatChangedYetAsIfItDrewEverything) {
         } else if (drawn == Drawn::Part) {
             EXPECT_GT(redrawn, 0);
             EXPECT_LT(redrawn, surface.width() * surface.height() / 4);
+        } else if (drawn == Drawn::Little) {
+            EXPECT_GT(redrawn, 0);
+            EXPECT_LT(redrawn, surface.width() * surface.height() / 100);
         } else if (drawn == Drawn::Nothing) {
             EXPECT_EQ(redrawn, 0);
         }

@@ -44,7 +44,7 @@ Folder PackOf(const DeckDesign& deck) {
 
 std::vector<Folder> Catalogue() {
     std::vector<Folder> folders = {
-        {".", {{"table-room-clean-v1", DrawRoom}}},
+        {".", {{"table-room-clean-v1", DrawRoom, true}}},
         {"Brand",
          {{"emblem", DrawEmblem},
           {"wordmark-burraco", [] { return DrawWordmark("BURRACO"); }},

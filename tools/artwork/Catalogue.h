@@ -11,6 +11,9 @@ namespace burraco::artwork {
 struct Picture {
     QString name;
     std::function<QImage()> draw;
+    /// Also written at half the size, as the app would halve it, for a picture that is mostly shown at less than that:
+    /// the app then reads a quarter of the pixels.
+    bool halfCopy = false;
 };
 
 /// The pictures of one resource folder.

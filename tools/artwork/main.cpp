@@ -34,6 +34,16 @@ QByteArray Publish(const Picture& picture, const QDir& directory) {
         throw std::runtime_error("Cannot encode " + picture.name.toStdString());
     }
     Write(directory.filePath(picture.name + ".png"), png.data());
+    if (picture.halfCopy) {
+        // From the file as the app reads it, halved as the app would halve it.
+        const QImage read = QImage::fromData(png.data(), "PNG");
+        QBuffer half;
+        if (!read.scaled(read.width() >> 1, read.height() >> 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                 .save(&half, "PNG", PngQuality)) {
+            throw std::runtime_error("Cannot encode half of " + picture.name.toStdString());
+        }
+        Write(directory.filePath(picture.name + ".half.png"), half.data());
+    }
     return picture.name.toUtf8() + '|' + QCryptographicHash::hash(png.data(), QCryptographicHash::Sha256).toHex();
 }
 

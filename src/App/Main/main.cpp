@@ -42,7 +42,6 @@ int Run(const Options& options) {
     ui::Window window(options.size ? QSize(options.size->first, options.size->second) : DefaultWindowSize());
     window.setTitle("Burraco");
     if (const auto emblem = Resources::Find("TablePreview/Brand/emblem", ".png")) window.setIcon(QIcon(*emblem));
-    window.Open();
     Subscription firstFrame = window.drawn.Connect([&firstFrame] {
         Log::Info("[Window] first frame");
         firstFrame.reset();
@@ -52,6 +51,8 @@ int Run(const Options& options) {
     AppServices services(device.Get());
     services.leaveApp = [&window] { window.showMinimized(); };
     const PremiumTableView table(window.GetPanel().Root(), services);
+    // Opened once the table is there, so that its pictures are read while the window comes up.
+    window.Open();
     return QGuiApplication::exec();
 }
 

@@ -4,10 +4,6 @@
 
 namespace burraco {
 
-namespace ui {
-class RenderTarget;
-}
-
 /// The tint that turns a copy of an actor into its shadow.
 inline constexpr ui::Color ActorShadow{0.025, 0.019, 0.012};
 
@@ -16,6 +12,13 @@ class ActorLayer {
 public:
     /// Colour and opacity side by side.
     static constexpr QSize PackedSize{1536, 432};
+    static constexpr QSize FrameSize{PackedSize.width() / 2, PackedSize.height()};
+
+    /// The picture of a packed frame, of half its width, as the unpacking shader draws it: the left half's
+    /// premultiplied colour under the right half's opacity, from which compression noise near clear and solid is cut.
+    static QImage Unpack(const QImage& packed);
+    /// The smallest box that holds every pixel in which two pictures of the same size differ.
+    static QRect Difference(const QImage& before, const QImage& after);
 
     /// Throws `InvalidOperationError` when the unpacking shader or the role's poster is missing.
     explicit ActorLayer(std::string_view role);
@@ -31,9 +34,8 @@ public:
 private:
     void Show(const TexturePtr& texture);
 
-    std::string shader_;
-    TexturePtr poster_, packed_;
-    std::shared_ptr<ui::RenderTarget> unpacked_;
+    TexturePtr poster_, frame_;
+    QImage lastFrame_;
     TexturePtr shown_;
     ui::ElementPtr layer_;
 };

@@ -32,16 +32,53 @@ int HalvingsFor(const DrawList::TextureUse& use) {
     return halvings;
 }
 
-struct Decoding {
-    TexturePtr texture;
-    int halvings;
-    QImage pixels;
-};
+using Decoding = Gpu::Decoded;
 
+/// The chain of coarser levels below a picture, down to one pixel. Each is sampled from the one above as a driver's
+/// linearly filtered blit of half the size does, with weights in 256ths and rounding after each of the two steps, which
+/// for even sizes averages each block of four.
+std::vector<QImage> MipLevels(const QImage& picture) {
+    const auto mix = [](int a, int b, int weight) { return (a * (256 - weight) + b * weight + 128) >> 8; };
+    std::vector<QImage> levels;
+    const QImage* above = &picture;
+    while (above->width() > 1 || above->height() > 1) {
+        const int width = above->width(), height = above->height();
+        QImage level(std::max(1, width / 2), std::max(1, height / 2), QImage::Format_RGBA8888_Premultiplied);
+        const double across = static_cast<double>(width) / level.width();
+        const double down = static_cast<double>(height) / level.height();
+        for (int y = 0; y < level.height(); ++y) {
+            const double at = std::clamp((y + 0.5) * down - 0.5, 0.0, height - 1.0);
+            const int top = static_cast<int>(at), lower = static_cast<int>((at - top) * 256);
+            const uchar *upper = above->constScanLine(top),
+                        *under = above->constScanLine(std::min(top + 1, height - 1));
+            uchar* out = level.scanLine(y);
+            for (int x = 0; x < level.width(); ++x) {
+                const double place = std::clamp((x + 0.5) * across - 0.5, 0.0, width - 1.0);
+                const int left = static_cast<int>(place), further = static_cast<int>((place - left) * 256);
+                const int right = std::min(left + 1, width - 1);
+                for (int channel = 0; channel < 4; ++channel) {
+                    const auto sample = [&](const uchar* row) {
+                        return mix(row[4 * left + channel], row[4 * right + channel], further);
+                    };
+                    *out++ = static_cast<uchar>(mix(sample(upper), sample(under), lower));
+                }
+            }
+        }
+        levels.push_back(std::move(level));
+        above = &levels.back();
+    }
+    return levels;
+}
+
+/// Decodes what is not decoded yet.
 void DecodeAll(std::vector<Decoding>& work) {
     std::atomic<std::size_t> next = 0;
     const auto decode = [&] {
-        for (auto i = next++; i < work.size(); i = next++) work[i].pixels = work[i].texture->Pixels(work[i].halvings);
+        for (auto i = next++; i < work.size(); i = next++) {
+            if (!work[i].pixels.isNull()) continue;
+            work[i].pixels = work[i].texture->Pixels(work[i].halvings);
+            if (work[i].texture->HasMipChain()) work[i].levels = MipLevels(work[i].pixels);
+        }
     };
     // Only mipmapped textures come from files; the others are ready in memory and not worth a thread.
     const auto files = std::ranges::count_if(work, [](const auto& item) { return item.texture->HasMipmaps(); });
@@ -109,6 +146,20 @@ std::uint64_t Gpu::Stamp(const Texture* texture) const {
     return resident == residents_.end() ? 0 : resident->second.stamp;
 }
 
+std::optional<QRectF> Gpu::ChangedSince(const Texture* texture, std::uint64_t stamp) const {
+    const auto found = residents_.find(texture);
+    if (found == residents_.end() || stamp < found->second.wholeStamp) return std::nullopt;
+    const Resident& resident = found->second;
+    QRectF changed;
+    for (const auto& [at, part] : resident.parts) {
+        if (at > stamp) changed |= part;
+    }
+    if (changed.isEmpty()) return changed;
+    // Filtering carries a texel into its neighbours' pixels.
+    const double across = 1.0 / resident.size.width(), down = 1.0 / resident.size.height();
+    return changed.adjusted(-across, -down, across, down);
+}
+
 void Gpu::DrawTriangles(std::span<const float> vertices, std::initializer_list<int> sizes,
                         std::span<const std::uint32_t> indices) {
     Upload(std::as_bytes(vertices), sizes, indices);
@@ -140,7 +191,19 @@ void Gpu::DrawRange(std::size_t firstIndex, std::size_t count) {
                        reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t)));
 }
 
-void Gpu::Prepare(std::span<const DrawList::TextureUse> uses) {
+std::vector<Gpu::Decoded> Gpu::DecodeAhead(std::span<const DrawList::TextureUse> uses) {
+    std::vector<Decoded> work;
+    for (const auto& use : uses) {
+        // Only pictures from files take long to decode.
+        if (use.texture->HasMipmaps() && !use.texture->IsRenderTarget()) {
+            work.push_back({use.texture, use.texture->Revision(), HalvingsFor(use), {}, {}});
+        }
+    }
+    DecodeAll(work);
+    return work;
+}
+
+void Gpu::Prepare(std::span<const DrawList::TextureUse> uses, std::vector<Decoded> ahead) {
     ++frame_;
     std::vector<Decoding> work;
     std::vector<const DrawList::TextureUse*> targets;
@@ -148,10 +211,22 @@ void Gpu::Prepare(std::span<const DrawList::TextureUse> uses) {
         const Resident& resident = ResidentOf(use.texture);
         const bool tooCoarse = resident.halvings > 0 && use.magnification * (1 << resident.halvings) > 1;
         if (resident.revision == use.texture->Revision() && !tooCoarse) continue;
-        use.texture->IsRenderTarget() ? targets.push_back(&use) : work.push_back({use.texture, HalvingsFor(use), {}});
+        if (use.texture->IsRenderTarget()) {
+            targets.push_back(&use);
+            continue;
+        }
+        Decoding item{use.texture, use.texture->Revision(), HalvingsFor(use), {}, {}};
+        const auto made = std::ranges::find_if(ahead, [&](const Decoded& decoded) {
+            return decoded.texture == item.texture && decoded.revision == item.revision &&
+                   decoded.halvings == item.halvings;
+        });
+        if (made != ahead.end()) item = std::move(*made);
+        work.push_back(std::move(item));
     }
     DecodeAll(work);
-    for (const auto& [texture, halvings, pixels] : work) Store(*texture, ResidentOf(texture), pixels, halvings);
+    for (const auto& [texture, revision, halvings, pixels, levels] : work) {
+        Store(*texture, ResidentOf(texture), pixels, halvings, levels);
+    }
     for (const auto* use : targets)
         Render(static_cast<RenderTarget&>(*use->texture), ResidentOf(use->texture), HalvingsFor(*use));
     EvictUnwanted();
@@ -194,16 +269,57 @@ void Gpu::Evict(Resident& resident) {
     resident = {};
 }
 
-void Gpu::Store(Texture& texture, Resident& resident, const QImage& pixels, int halvings) {
+void Gpu::Store(Texture& texture, Resident& resident, const QImage& pixels, int halvings,
+                std::span<const QImage> levels) {
+    if (StorePart(texture, resident, pixels, halvings)) return;
     if (!resident.name) gl_.glGenTextures(1, &resident.name);
     gl_.glBindTexture(GL_TEXTURE_2D, resident.name);
-    gl_.glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(pixels.bytesPerLine() / 4));
-    gl_.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.constBits());
+    // The chain is made here rather than by the driver, whose first mipmap costs more than all of these together.
+    const std::vector<QImage> made =
+        texture.HasMipChain() && levels.empty() ? MipLevels(pixels) : std::vector<QImage>();
+    if (levels.empty()) levels = made;
+    for (int level = 0; level <= std::ssize(levels); ++level)
+        StoreLevel(level, level == 0 ? pixels : levels[level - 1]);
     FinishTexture(texture, pixels.size());
     resident.revision = texture.Revision();
     resident.halvings = halvings;
+    resident.size = pixels.size();
+    resident.stamp = resident.wholeStamp = ++stamps_;
+    resident.parts.clear();
+}
+
+bool Gpu::StorePart(const Texture& texture, Resident& resident, const QImage& pixels, int halvings) {
+    // Enough to tell the few frames that a kept picture may lag behind.
+    constexpr std::size_t KeptParts = 8;
+    if (!resident.name || resident.framebuffer || texture.HasMipChain() || !resident.revision ||
+        resident.halvings != halvings || resident.size != pixels.size()) {
+        return false;
+    }
+    const auto changed = texture.ChangedSince(*resident.revision);
+    if (!changed) return false;
+    // In the pixels held, which may be halved, and then from a little more than their own block.
+    const int side = 1 << halvings, spill = halvings > 0 ? 1 : 0;
+    const QRect part = QRect(QPoint(changed->left() / side - spill, changed->top() / side - spill),
+                             QPoint(changed->right() / side + spill, changed->bottom() / side + spill)) &
+                       QRect(QPoint(), pixels.size());
+    if (changed->isEmpty() || part.isEmpty()) {
+        resident.revision = texture.Revision();
+        return true;
+    }
+    gl_.glBindTexture(GL_TEXTURE_2D, resident.name);
+    gl_.glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(pixels.bytesPerLine() / 4));
+    gl_.glTexSubImage2D(GL_TEXTURE_2D, 0, part.x(), part.y(), part.width(), part.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.constScanLine(part.y()) + std::ptrdiff_t{4} * part.x());
+    resident.revision = texture.Revision();
     resident.stamp = ++stamps_;
+    if (resident.parts.size() == KeptParts) {
+        resident.wholeStamp = resident.parts.front().first;
+        resident.parts.erase(resident.parts.begin());
+    }
+    const QSizeF size = pixels.size();
+    resident.parts.emplace_back(resident.stamp, QRectF(part.x() / size.width(), part.y() / size.height(),
+                                                       part.width() / size.width(), part.height() / size.height()));
+    return true;
 }
 
 void Gpu::Render(RenderTarget& target, Resident& resident, int halvings) {
@@ -211,7 +327,8 @@ void Gpu::Render(RenderTarget& target, Resident& resident, int halvings) {
     // Noted first, so that a painter that throws is not run again in every frame.
     resident.revision = target.Revision();
     resident.halvings = targetHalvings_ = halvings;
-    resident.stamp = ++stamps_;
+    resident.stamp = resident.wholeStamp = ++stamps_;
+    resident.parts.clear();
     if (!resident.framebuffer || resident.framebuffer->size() != size) {
         const auto depth = target.HasDepth() ? QOpenGLFramebufferObject::Depth : QOpenGLFramebufferObject::NoAttachment;
         resident.framebuffer = std::make_unique<QOpenGLFramebufferObject>(size, depth);
@@ -229,12 +346,29 @@ void Gpu::Render(RenderTarget& target, Resident& resident, int halvings) {
     gl_.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (target.GetPainter()) target.GetPainter()(*this);
     gl_.glBindTexture(GL_TEXTURE_2D, resident.name);
+    if (target.HasMipChain()) {
+        // Read back and made here too, which costs less than the driver's first mipmap. The chain is made from GL's
+        // rows, bottom first, which samples the same pixels as from the top.
+        QImage pixels(size, QImage::Format_RGBA8888_Premultiplied);
+        // The painter may have drawn through framebuffers of its own.
+        resident.framebuffer->bind();
+        gl_.glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        gl_.glReadPixels(0, 0, size.width(), size.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.bits());
+        const std::vector<QImage> levels = MipLevels(pixels);
+        const auto format = static_cast<GLint>(resident.framebuffer->format().internalTextureFormat());
+        for (int level = 1; level <= std::ssize(levels); ++level) StoreLevel(level, levels[level - 1], format);
+    }
     FinishTexture(target, size);
 }
 
+void Gpu::StoreLevel(int level, const QImage& image, GLint format) {
+    gl_.glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(image.bytesPerLine() / 4));
+    gl_.glTexImage2D(GL_TEXTURE_2D, level, format, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.constBits());
+}
+
 void Gpu::FinishTexture(Texture& texture, QSize size) {
-    const bool mipmaps = texture.HasMipmaps();
-    if (mipmaps) gl_.glGenerateMipmap(GL_TEXTURE_2D);
+    const bool mipmaps = texture.HasMipChain();
     gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -44,13 +44,28 @@ public:
                 std::span<const std::uint32_t> indices);
     void DrawRange(std::size_t firstIndex, std::size_t count);
 
-    /// Brings these textures up to date, decoding the new ones side by side, and frees those that nobody holds any
-    /// more. It may change the bound framebuffer.
-    void Prepare(std::span<const DrawList::TextureUse> uses);
+    /// The pixels of a picture, made before they are needed.
+    struct Decoded {
+        TexturePtr texture;
+        std::uint64_t revision;
+        int halvings;
+        QImage pixels;
+        std::vector<QImage> levels;
+    };
+    /// Decodes the pictures among these as a new context would need them. Needs no context, and runs on any thread
+    /// while nothing changes the pictures' pixels.
+    static std::vector<Decoded> DecodeAhead(std::span<const DrawList::TextureUse> uses);
+
+    /// Brings these textures up to date, decoding the new ones side by side unless `ahead` has them, and frees those
+    /// that nobody holds any more. It may change the bound framebuffer.
+    void Prepare(std::span<const DrawList::TextureUse> uses, std::vector<Decoded> ahead = {});
     /// Binds a texture that `Prepare` has seen, or white for null, to the active unit.
     void BindPrepared(const Texture* texture);
     /// Changes whenever the pixels held for this texture do, however it came to be stored again; 0 while none are.
     std::uint64_t Stamp(const Texture* texture) const;
+    /// The part of the texture, in texture coordinates from 0 to 1, whose pixels may look different since it had
+    /// `stamp`, filtering included; none when that is not known, and empty when nothing changed.
+    std::optional<QRectF> ChangedSince(const Texture* texture, std::uint64_t stamp) const;
 
 private:
     struct Resident {
@@ -59,14 +74,25 @@ private:
         std::unique_ptr<QOpenGLFramebufferObject> framebuffer;
         std::optional<std::uint64_t> revision;
         int halvings = 0;
+        QSize size;
         std::uint64_t stamp = 0, lastUsed = 0;
+        /// Since `wholeStamp`, the pixels were only ever replaced in part, at these stamps and in these texture
+        /// coordinates.
+        std::uint64_t wholeStamp = 0;
+        std::vector<std::pair<std::uint64_t, QRectF>> parts;
     };
 
     Resident& ResidentOf(const TexturePtr& texture);
     void Evict(Resident& resident);
     void EvictUnwanted();
-    void Store(Texture& texture, Resident& resident, const QImage& pixels, int halvings);
+    /// `levels` is the chain below `pixels`, when it was made beforehand.
+    void Store(Texture& texture, Resident& resident, const QImage& pixels, int halvings,
+               std::span<const QImage> levels = {});
+    /// Sends only the pixels that changed, when the texture knows which and is held as it was; false otherwise.
+    bool StorePart(const Texture& texture, Resident& resident, const QImage& pixels, int halvings);
     void Render(RenderTarget& target, Resident& resident, int halvings);
+    /// Into the bound texture, whose levels must all have the same format.
+    void StoreLevel(int level, const QImage& image, GLint format = GL_RGBA8);
     void FinishTexture(Texture& texture, QSize size);
 
     QOpenGLExtraFunctions gl_;

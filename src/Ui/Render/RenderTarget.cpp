@@ -4,7 +4,8 @@
 
 namespace burraco::ui {
 
-RenderTarget::RenderTarget(QSize size, Depth depth, Mipmaps mipmaps) : Texture(size, mipmaps, {}), depth_(depth) {}
+RenderTarget::RenderTarget(QSize size, Depth depth, Mipmaps mipmaps)
+    : Texture(size, mipmaps, Source()), depth_(depth) {}
 
 void RenderTarget::Paint(Painter painter) {
     painter_ = std::move(painter);

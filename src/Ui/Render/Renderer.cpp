@@ -92,6 +92,31 @@ const std::string ShapedShader = "#define SHAPED\n" + PlainShader;
 
 static_assert(sizeof(DrawList::Vertex) == 7 * 4 * sizeof(float), "the shader reads a vertex as seven vec4");
 
+/// Where the window system can show a part of a window's back buffer without swapping, a function that does it for a
+/// box in GL's coordinates; null elsewhere. The back buffer then keeps what was drawn, as nothing swaps it.
+std::function<void(const QRect&)> PartialPresenter(QOpenGLContext& context) {
+#if QT_CONFIG(xcb_glx_plugin)
+    if (context.nativeInterface<QNativeInterface::QGLXContext>()) {
+        using CurrentDisplay = void* (*)();
+        using CurrentDrawable = unsigned long (*)();
+        using Extensions = const char* (*)(void*, int);
+        using Copy = void (*)(void*, unsigned long, int, int, int, int);
+        const auto display = reinterpret_cast<CurrentDisplay>(context.getProcAddress("glXGetCurrentDisplay"));
+        const auto drawable = reinterpret_cast<CurrentDrawable>(context.getProcAddress("glXGetCurrentDrawable"));
+        const auto extensions = reinterpret_cast<Extensions>(context.getProcAddress("glXQueryExtensionsString"));
+        const auto copy = reinterpret_cast<Copy>(context.getProcAddress("glXCopySubBufferMESA"));
+        if (!display || !drawable || !extensions || !copy || !display()) return {};
+        const char* names = extensions(display(), 0);
+        if (!names || !std::strstr(names, "GLX_MESA_copy_sub_buffer")) return {};
+        return [=](const QRect& box) { copy(display(), drawable(), box.x(), box.y(), box.width(), box.height()); };
+    }
+#endif
+    return {};
+}
+
+/// How long the window draws nothing before the memory that the allocator holds on to for drawing goes back.
+constexpr int RestMilliseconds = 2000;
+
 /// Software GL frees and maps large buffers in every frame unless the allocator holds on to them.
 void KeepFreedMemory() {
     constexpr int Threshold = 32 << 20;
@@ -205,14 +230,61 @@ struct Renderer::Drawn {
         for (std::size_t i = 0; i < now.size(); ++i) {
             const auto &before = commands[i], &after = now[i];
             if (before.kind != after.kind) return std::nullopt;
-            if (before.shaped == after.shaped && before.texture == after.texture && before.scissor == after.scissor &&
-                before.indexCount == after.indexCount && sameTexture(after.texture) && sameTriangles(before, after)) {
+            const bool sameShape = before.shaped == after.shaped && before.texture == after.texture &&
+                                   before.scissor == after.scissor && before.indexCount == after.indexCount &&
+                                   sameTriangles(before, after);
+            if (sameShape && sameTexture(after.texture)) continue;
+            // A picture that stays in place while some of its pixels change, as a video's, changes only there.
+            if (const auto part = sameShape ? PartChanged(list, after, listBounds[i], gpu) : std::nullopt) {
+                if (!part->isEmpty()) changes.push_back(*part);
                 continue;
             }
             changes.push_back(bounds[i]);
             changes.push_back(listBounds[i]);
         }
         return Areas(changes, list.Surface());
+    }
+
+    /// Where the changed pixels of a command's texture show, when the texture knows which they are.
+    std::optional<QRect> PartChanged(const DrawList& list, const DrawList::Command& command, const QRect& reach,
+                                     const Gpu& gpu) const {
+        const auto kept = pictures.find(command.texture);
+        if (!command.texture || kept == pictures.end() || kept->second.texture.lock().get() != command.texture) {
+            return std::nullopt;
+        }
+        const auto changed = gpu.ChangedSince(command.texture, kept->second.stamp);
+        if (!changed || changed->isEmpty()) return changed ? std::optional(QRect()) : std::nullopt;
+        QRectF around;
+        const auto corner = [&](std::uint32_t i) -> const DrawList::Vertex& {
+            return list.Vertices()[list.Indices()[command.firstIndex + i]];
+        };
+        for (std::uint32_t i = 0; i + 2 < command.indexCount; i += 3) {
+            const auto &p = corner(i), &q = corner(i + 1), &r = corner(i + 2);
+            // Across one triangle, device positions are an affine function of texture coordinates.
+            const double du1 = q.u - p.u, dv1 = q.v - p.v, du2 = r.u - p.u, dv2 = r.v - p.v;
+            const double determinant = du1 * dv2 - du2 * dv1;
+            if (std::abs(determinant) < 1e-12) return std::nullopt;
+            const auto place = [&](QPointF uv) {
+                const double a = ((uv.x() - p.u) * dv2 - (uv.y() - p.v) * du2) / determinant;
+                const double b = ((uv.y() - p.v) * du1 - (uv.x() - p.u) * dv1) / determinant;
+                return QPointF(p.x + a * (q.x - p.x) + b * (r.x - p.x), p.y + a * (q.y - p.y) + b * (r.y - p.y));
+            };
+            const std::array<QPointF, 4> corners = {place(changed->topLeft()), place(changed->topRight()),
+                                                    place(changed->bottomLeft()), place(changed->bottomRight())};
+            const auto [left, right] =
+                std::ranges::minmax({corners[0].x(), corners[1].x(), corners[2].x(), corners[3].x()});
+            const auto [top, bottom] =
+                std::ranges::minmax({corners[0].y(), corners[1].y(), corners[2].y(), corners[3].y()});
+            const auto [triangleLeft, triangleRight] = std::minmax({p.x, q.x, r.x});
+            const auto [triangleTop, triangleBottom] = std::minmax({p.y, q.y, r.y});
+            around |= QRectF(QPointF(left, top), QPointF(right, bottom)) &
+                      QRectF(QPointF(triangleLeft, triangleTop), QPointF(triangleRight, triangleBottom));
+        }
+        // A pixel more on every side, against rounding.
+        const QRect pixels(
+            QPoint(static_cast<int>(std::floor(around.left())) - 1, static_cast<int>(std::floor(around.top())) - 1),
+            QPoint(static_cast<int>(std::ceil(around.right())) + 1, static_cast<int>(std::ceil(around.bottom())) + 1));
+        return around.isEmpty() ? QRect() : pixels & reach;
     }
 };
 
@@ -235,6 +307,9 @@ QSurfaceFormat Renderer::Format() {
 Renderer::Renderer() : offscreen_(std::make_unique<QOffscreenSurface>()) {
     offscreen_->setFormat(Format());
     KeepFreedMemory();
+    rest_.setSingleShot(true);
+    rest_.setInterval(RestMilliseconds);
+    rest_.callOnTimeout([] { malloc_trim(0); });
 }
 
 Renderer::~Renderer() {
@@ -245,6 +320,7 @@ void Renderer::ReleaseContext() {
     if (context_) context_->makeCurrent(offscreen_.get());
     layers_.clear();
     frame_.Reset();
+    presentPart_ = nullptr;
     picture_.Reset();
     gpu_.reset();
     context_.reset();
@@ -261,9 +337,11 @@ void Renderer::MakeCurrent(QSurface& surface) {
         throw InvalidOperationError("OpenGL ES 3.0 is not available.");
     }
     gpu_ = std::make_unique<Gpu>();
+    presentPart_ = PartialPresenter(*context_);
 }
 
 void Renderer::Present(const DrawList& list, QSurface& window) {
+    rest_.start();
     MakeCurrent(window);
     Draw(list, frame_, Redraw::Changes);
     auto& gl = gpu_->Gl();
@@ -271,9 +349,25 @@ void Renderer::Present(const DrawList& list, QSurface& window) {
     gl.glDisable(GL_SCISSOR_TEST);
     gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer->handle());
     gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, context_->defaultFramebufferObject());
-    gl.glBlitFramebuffer(0, 0, size.width(), size.height(), 0, 0, size.width(), size.height(), GL_COLOR_BUFFER_BIT,
-                         GL_NEAREST);
-    context_->swapBuffers(&window);
+    const auto blit = [&](const QRect& box) {
+        gl.glBlitFramebuffer(box.x(), box.y(), box.right() + 1, box.bottom() + 1, box.x(), box.y(), box.right() + 1,
+                             box.bottom() + 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    };
+    if (!presentPart_) {
+        blit(QRect(QPoint(), size));
+        context_->swapBuffers(&window);
+        return;
+    }
+    // Only where the frame changed: the back buffer holds the rest from before.
+    for (const QRect& area : redrawn_) {
+        const QRect box(area.x(), size.height() - area.y() - area.height(), area.width(), area.height());
+        blit(box);
+        presentPart_(box);
+    }
+}
+
+void Renderer::DecodeAhead(const DrawList& list) {
+    ahead_ = std::async(std::launch::async, [uses = list.Textures()] { return Gpu::DecodeAhead(uses); });
 }
 
 void Renderer::DrawOffscreen(const DrawList& list, Redraw redraw) {
@@ -302,7 +396,7 @@ void Renderer::Draw(const DrawList& list, Kept& kept, Redraw redraw) {
         kept.framebuffer = std::make_unique<QOpenGLFramebufferObject>(size);
         drawn.reset();
     }
-    gpu_->Prepare(list.Textures());
+    gpu_->Prepare(list.Textures(), ahead_.valid() ? ahead_.get() : std::vector<Gpu::Decoded>());
     const QRect whole(QPoint(), size);
     redrawn_.assign(1, whole);
     // Only a picture that may be drawn again in part needs to know how far each command reaches.

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "Ui/Render/DrawList.h"
+#include "Ui/Render/Gpu.h"
 
 #include <QImage>
 #include <QSurfaceFormat>
+#include <QTimer>
 
+#include <functional>
+#include <future>
 #include <memory>
 
 class QOffscreenSurface;
@@ -13,8 +17,6 @@ class QOpenGLFramebufferObject;
 class QSurface;
 
 namespace burraco::ui {
-
-class Gpu;
 
 /// Draws lists with OpenGL ES 3.0. It owns its context, and makes a new one if that is lost.
 class Renderer {
@@ -32,6 +34,9 @@ public:
     void MakeCurrent(QSurface& surface);
     /// Draws on a window and swaps its buffers. It keeps the frame, so that the next draws only what differs.
     void Present(const DrawList& list, QSurface& window);
+    /// Starts decoding the pictures of a list that is drawn next, while the context may not exist yet. Until then
+    /// nothing may change their pixels.
+    void DecodeAhead(const DrawList& list);
     /// Draws off screen; the pixels stay there until `ReadPixels` asks for them.
     void DrawOffscreen(const DrawList& list, Redraw redraw = Redraw::Everything);
     QImage ReadPixels();
@@ -63,6 +68,11 @@ private:
     Kept frame_, picture_;
     std::vector<std::unique_ptr<QOpenGLFramebufferObject>> layers_;
     std::vector<QRect> redrawn_;
+    std::future<std::vector<Gpu::Decoded>> ahead_;
+    /// Shows a box of the window's back buffer, where the window system can.
+    std::function<void(const QRect&)> presentPart_;
+    /// Runs out when the window has come to rest.
+    QTimer rest_;
 };
 
 } // namespace burraco::ui
