@@ -16,7 +16,7 @@
 namespace burraco {
 
 constexpr std::string_view OnboardRerivPolicy::ExpectedModelSha256 =
-    "197310b1a663ad9db469a045acb9a4e7726f59bbfde4211ad065cd78f14c383f";
+    "1a5231d166f0ef420b7b3cb83eab413cbab2a2fa34785119d4795a2061799a88";
 constexpr std::string_view OnboardRerivPolicy::ExpectedRulesSha256 =
     "fd0f324e8974be2ace71eb8b776dd60af6c36f2afeb79d515cfe53531959a781";
 

@@ -11,7 +11,7 @@
 namespace burraco::training {
 namespace {
 
-constexpr int PolicyFavourites = 4;
+constexpr int PolicyFavourites = 6;
 
 std::vector<int> Indices(int count) {
     std::vector<int> indices(count);

@@ -12,8 +12,8 @@ namespace burraco::training {
 /// values, and how many of the candidates are real; the others are zeros.
 class Labeller final : public IRerivAgent {
 public:
-    static constexpr int Candidates = 8;
-    static constexpr int Worlds = 10;
+    static constexpr int Candidates = 12;
+    static constexpr int Worlds = 20;
 
     /// With a policy it plays that policy's moves and looks hardest at its favourites; without, it plays the class that
     /// measured best.

@@ -9,7 +9,7 @@ import torch
 
 from network import CANDIDATE_SIZE, OBSERVATION_SIZE, Moves, Network, Position, Ranker
 
-CANDIDATES = 8
+CANDIDATES = 12
 RECORD_SIZE = OBSERVATION_SIZE + CANDIDATES * (CANDIDATE_SIZE + 1) + 1
 POINTS_PER_UNIT = 100
 BATCH_SIZE = 256
@@ -38,12 +38,20 @@ def prepare(records, position, moves):
 
 
 def load(paths):
+    """Fills tensors of the final size chunk by chunk, so the data is never held twice."""
     position, moves = Position(), Moves()
-    chunks = []
-    for path in paths:
-        records = numpy.memmap(path, dtype="<i2", mode="r").reshape(-1, RECORD_SIZE)
-        chunks += [prepare(records[start:start + 512], position, moves) for start in range(0, len(records), 512)]
-    return [torch.cat(parts) for parts in zip(*chunks)]
+    files = [numpy.memmap(path, dtype="<i2", mode="r").reshape(-1, RECORD_SIZE) for path in paths]
+    data, filled = None, 0
+    for records in files:
+        for start in range(0, len(records), 512):
+            parts = prepare(records[start:start + 512], position, moves)
+            if data is None:
+                total = sum(len(file) for file in files)
+                data = [torch.empty((total, *part.shape[1:]), dtype=part.dtype) for part in parts]
+            for whole, part in zip(data, parts):
+                whole[filled:filled + len(part)] = part
+            filled += len(parts[0])
+    return data
 
 
 def centred(values, real):
