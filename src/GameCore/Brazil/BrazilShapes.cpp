@@ -10,6 +10,10 @@ constexpr unsigned RankBit(int rank) {
     return 1U << (rank - 1);
 }
 
+constexpr bool SeveralBits(unsigned bits) {
+    return (bits & (bits - 1)) != 0;
+}
+
 /// The cards that the mask's bits select, counting from the lowest id.
 CardSet Subset(CardSet cards, unsigned mask) {
     CardSet subset;
@@ -32,10 +36,6 @@ CardSet UsefulFor(const BrazilMeld& meld) {
     if (first > 1) useful |= CardSet::OfRunPlace(meld.Suit(), first - 1);
     if (last < CardCodes::HighAce) useful |= CardSet::OfRunPlace(meld.Suit(), last + 1);
     return useful;
-}
-
-constexpr bool SeveralBits(unsigned bits) {
-    return (bits & (bits - 1)) != 0;
 }
 
 } // namespace
@@ -107,7 +107,6 @@ void BrazilShapes::GrowRun(BrazilMeld& run, CardSet& used, int longest) const {
     const bool fixed = (fixedRanks_ & RankBit(rank)) != 0;
     const CardSet naturals = fixed ? CardSet::Single(before_->Layout()[rank - before_->RankAt(0)])
                                    : pool_ & CardSet::OfRunPlace(run.Suit(), rank);
-    const bool clean = run.IsClean();
     const auto growBy = [&](int card, bool wild) {
         wild ? run.PushWild(card) : run.PushNatural(card);
         used.Add(card);
@@ -116,7 +115,7 @@ void BrazilShapes::GrowRun(BrazilMeld& run, CardSet& used, int longest) const {
         run.PopBack();
     };
     for (int card : naturals - used) growBy(card, false);
-    if (fixed || !clean) return;
+    if (fixed || !run.IsClean()) return;
     for (int card : (pool_ & CardSet::Wilds()) - naturals - used) growBy(card, true);
 }
 
