@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -38,10 +40,12 @@ public:
         for (const Node* node = last_.get(); node && visit(node->entry);) node = node->previous.get();
     }
 
-    /// Oldest first.
-    std::vector<T> ToVector() const {
-        std::vector<T> entries(Size());
-        for (const Node* node = last_.get(); node; node = node->previous.get()) entries[node->size - 1] = node->entry;
+    /// Oldest first, each entry as `convert` gives it.
+    template <class Convert = std::identity>
+    auto ToVector(Convert convert = {}) const {
+        std::vector<std::remove_cvref_t<std::invoke_result_t<Convert&, const T&>>> entries(Size());
+        for (const Node* node = last_.get(); node; node = node->previous.get())
+            entries[node->size - 1] = std::invoke(convert, node->entry);
         return entries;
     }
 

@@ -50,6 +50,10 @@ private:
         wildPosition_ = static_cast<std::int8_t>(Size());
         PushNatural(card);
     }
+    void PopBack() {
+        layout_.pop_back();
+        if (wildPosition_ == Size()) wildPosition_ = NoWild;
+    }
 
     CardList layout_;
     std::int8_t team_ = 0;

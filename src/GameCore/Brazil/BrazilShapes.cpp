@@ -1,5 +1,6 @@
 #include "GameCore/Brazil/BrazilShapes.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace burraco {
@@ -78,37 +79,44 @@ void BrazilShapes::Runs(int suit) {
 
     const unsigned held = pool_.RunRanksOfSuit(suit);
     const bool hasWild = !(pool_ & CardSet::Wilds()).Empty();
-    for (int start = 1; start + minimumLength_ - 1 <= CardCodes::HighAce; ++start) {
-        for (int length = minimumLength_; start + length - 1 <= CardCodes::HighAce; ++length) {
-            const unsigned span = RankBit(start + length) - RankBit(start);
-            const unsigned gaps = span & ~held;
+    // A run that starts above a card that must stay never holds it.
+    const int highestStart = std::min(CardCodes::HighAce - minimumLength_ + 1,
+                                      fixedRanks_ == 0 ? CardCodes::HighAce : std::countr_zero(fixedRanks_) + 1);
+    for (int start = 1; start <= highestStart; ++start) {
+        // The one wild covers at most one rank that no natural card fills.
+        int length = minimumLength_ - 1;
+        while (start + length <= CardCodes::HighAce) {
+            const unsigned gaps = (RankBit(start + length + 1) - RankBit(start)) & ~held;
             if (hasWild ? SeveralBits(gaps) : gaps != 0) break;
-            if ((fixedRanks_ & ~span) == 0) FillRun(BrazilMeld(team_, suit, start), {}, length);
+            ++length;
         }
+        if (length < minimumLength_) continue;
+        BrazilMeld run(team_, suit, start);
+        CardSet used;
+        GrowRun(run, used, length);
     }
 }
 
-void BrazilShapes::FillRun(const BrazilMeld& run, CardSet used, int length) const {
-    if (run.Size() == length) {
-        if (used.ContainsAll(required_)) visit_(run, used & hand_);
-        return;
-    }
-
+void BrazilShapes::GrowRun(BrazilMeld& run, CardSet& used, int longest) const {
     const int rank = run.RankAt(run.Size());
+    if (run.Size() >= minimumLength_ && (fixedRanks_ & ~(RankBit(rank) - RankBit(run.RankAt(0)))) == 0 &&
+        used.ContainsAll(required_))
+        visit_(run, used & hand_);
+    if (run.Size() == longest) return;
+
     const bool fixed = (fixedRanks_ & RankBit(rank)) != 0;
     const CardSet naturals = fixed ? CardSet::Single(before_->Layout()[rank - before_->RankAt(0)])
                                    : pool_ & CardSet::OfRunPlace(run.Suit(), rank);
-    for (int card : naturals - used) {
-        BrazilMeld longer = run;
-        longer.PushNatural(card);
-        FillRun(longer, used | CardSet::Single(card), length);
-    }
+    const auto growBy = [&](int card, bool wild) {
+        wild ? run.PushWild(card) : run.PushNatural(card);
+        used.Add(card);
+        GrowRun(run, used, longest);
+        used.Remove(card);
+        run.PopBack();
+    };
+    for (int card : naturals - used) growBy(card, false);
     if (fixed || !run.IsClean()) return;
-    for (int card : (pool_ & CardSet::Wilds()) - naturals - used) {
-        BrazilMeld longer = run;
-        longer.PushWild(card);
-        FillRun(longer, used | CardSet::Single(card), length);
-    }
+    for (int card : (pool_ & CardSet::Wilds()) - naturals - used) growBy(card, true);
 }
 
 void BrazilShapes::Sets(int rank) const {

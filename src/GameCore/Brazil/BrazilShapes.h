@@ -7,8 +7,9 @@
 
 namespace burraco {
 
-/// Finds every Brazilian meld that some cards can form, each once: the runs by suit, first rank and length, then the
-/// sets by rank. Only melds that use all the `required` cards of the hand are reported.
+/// Finds every Brazilian meld that some cards can form, each once: the runs by suit and first rank, each run before
+/// those that grow out of it, then the sets by rank. Only melds that use all the `required` cards of the hand are
+/// reported.
 class BrazilShapes {
 public:
     /// Gets a meld and the cards that it takes from the hand.
@@ -22,7 +23,9 @@ private:
 
     void KeepCardsOf(const BrazilMeld& before);
     void Runs(int suit);
-    void FillRun(const BrazilMeld& run, CardSet used, int length) const;
+    /// Reports the run, when it is long enough and holds the cards it must, and then every longer one, up to
+    /// `longest` cards, that it grows into one rank at a time. The run and its cards come back as they were.
+    void GrowRun(BrazilMeld& run, CardSet& used, int longest) const;
     void Sets(int rank) const;
     void ReportSet(int rank, CardSet naturals, CardSet wild) const;
 

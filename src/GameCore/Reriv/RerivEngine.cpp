@@ -129,28 +129,15 @@ private:
     }
 
     void Record(const RerivMove& move) {
-        ActionV3Dto action = move.ToDto();
-        PublicEventV3Dto event{.kind = static_cast<EventKind>(move.kind),
-                               .turn = table_.turn,
-                               .seat = seat_,
-                               .addedCards = std::move(action.addedCards),
-                               .meldIndex = action.meldIndex,
-                               .meldKind = action.meldKind,
-                               .suit = action.suit,
-                               .resultLayout = std::move(action.resultLayout),
-                               .resultRoles = std::move(action.resultRoles)};
-        if (move.kind == ActionKind::CollectDiscard) {
-            event.publicCards.assign(table_.discard.begin(), table_.discard.end());
+        history_->events.Append(RerivHistory::Event(move, table_.turn, seat_, table_.discard));
+        if (move.kind == ActionKind::CollectDiscard)
             ++history_->pickups[seat_];
-        } else if (move.kind == ActionKind::Discard) {
-            event.publicCards = {action.discardCard};
-            history_->discards.Append({seat_, CardFaces::Of(action.discardCard)});
-        }
-        Log(std::move(event));
+        else if (move.kind == ActionKind::Discard)
+            history_->discards.Append({seat_, CardFaces::Of(move.cards.Lowest())});
     }
 
     void Log(PublicEventV3Dto event) {
-        if (history_) history_->events.Append(std::move(event));
+        if (history_) history_->events.Append(RerivHistory::Event(std::move(event)));
     }
 
     RerivPosition& position_;
@@ -201,7 +188,7 @@ RerivGameState RerivEngine::CallTimeout(const RerivGameState& state) {
                                    ? SeatCount
                                    : (record.firstPlayer - table.currentPlayer + SeatCount) % SeatCount;
     record.timeoutFinalTurn = table.turn + untilLastRound + SeatCount - 1;
-    next.history_.events.Append(RefereeEvent(table, EventKind::TimeoutCalled));
+    next.history_.events.Append(RerivHistory::Event(RefereeEvent(table, EventKind::TimeoutCalled)));
     return next;
 }
 
@@ -214,7 +201,7 @@ RerivGameState RerivEngine::StartStalloObservation(const RerivGameState& state) 
         throw InvalidOperationError("Resolve stallo scoring before starting referee observation.");
 
     table.administration.stalloObservationEvent = next.history_.events.Size();
-    next.history_.events.Append(RefereeEvent(table, EventKind::StalloObservationStarted));
+    next.history_.events.Append(RerivHistory::Event(RefereeEvent(table, EventKind::StalloObservationStarted)));
     return next;
 }
 

@@ -26,6 +26,28 @@ RerivPosition DealtPosition(std::uint64_t seed, const RulesV3Dto& rules, int dea
 
 } // namespace
 
+PublicEventV3Dto RerivHistory::Event::ToDto() const {
+    const auto* played = std::get_if<Played>(&entry_);
+    if (!played) return std::get<PublicEventV3Dto>(entry_);
+
+    const RerivMove& move = played->move;
+    ActionV3Dto action = move.ToDto();
+    PublicEventV3Dto event{.kind = static_cast<PublicEventKindV3>(move.kind),
+                           .turn = played->turn,
+                           .seat = played->seat,
+                           .addedCards = std::move(action.addedCards),
+                           .meldIndex = action.meldIndex,
+                           .meldKind = action.meldKind,
+                           .suit = action.suit,
+                           .resultLayout = std::move(action.resultLayout),
+                           .resultRoles = std::move(action.resultRoles)};
+    if (move.kind == ActionKind::CollectDiscard)
+        event.publicCards.assign(played->pile.begin(), played->pile.end());
+    else if (move.kind == ActionKind::Discard)
+        event.publicCards = {action.discardCard};
+    return event;
+}
+
 RerivGameState RerivGameState::New(std::uint64_t seed, const RulesV3Dto& rules, int dealer) {
     if (!IsSeat(dealer)) throw OutOfRangeError("The dealer must be a seat.", "dealer");
     RerivGameState state;
@@ -38,7 +60,7 @@ RerivGameState RerivGameState::Restore(const StateV3Dto& snapshot) {
     state.position_ = RerivInvariants::Validate(snapshot);
 
     const PublicStateV3Dto& open = snapshot.publicState;
-    for (const PublicEventV3Dto& event : open.events) state.history_.events.Append(event);
+    for (const PublicEventV3Dto& event : open.events) state.history_.events.Append(RerivHistory::Event(event));
     for (int seat = 0; seat < SeatCount; ++seat) {
         for (int face : open.discardsBySeat[seat]) state.history_.discards.Append({seat, face});
         state.history_.pickups[seat] = open.pickupsBySeat[seat];
@@ -61,7 +83,7 @@ PublicStateV3Dto RerivGameState::ExportPublicState() const {
                          .discard = {table.discard.begin(), table.discard.end()},
                          .discardsBySeat = std::vector<std::vector<int>>(SeatCount),
                          .pickupsBySeat = {history_.pickups.begin(), history_.pickups.end()},
-                         .events = history_.events.ToVector(),
+                         .events = history_.events.ToVector(&RerivHistory::Event::ToDto),
                          .administration = table.administration,
                          .terminalReason = table.terminalReason,
                          .closingTeam = table.ClosingTeam(),

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "GameCore/Reriv/RerivMove.h"
 #include "GameCore/Reriv/RerivPosition.h"
 #include "GameCore/SharedLog.h"
 
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace burraco {
 
@@ -15,7 +17,31 @@ struct RerivHistory {
         int face;
     };
 
-    SharedLog<PublicEventV3Dto> events;
+    /// An entry of the public log. A move played keeps its packed form, and becomes an event document only when the
+    /// state's document is written.
+    class Event {
+    public:
+        using Pile = decltype(RerivTable::discard);
+
+        explicit Event(PublicEventV3Dto document) : entry_(std::move(document)) {}
+        /// The pile is the one that the move collects; other moves show none.
+        Event(const RerivMove& move, int turn, int seat, const Pile& pile)
+            : entry_(Played{move, turn, seat, move.kind == ActionKind::CollectDiscard ? pile : Pile()}) {}
+
+        PublicEventV3Dto ToDto() const;
+
+    private:
+        struct Played {
+            RerivMove move;
+            int turn;
+            int seat;
+            Pile pile;
+        };
+
+        std::variant<PublicEventV3Dto, Played> entry_;
+    };
+
+    SharedLog<Event> events;
     SharedLog<Discard> discards;
     std::array<int, SeatCount> pickups{};
 };
