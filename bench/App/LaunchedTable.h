@@ -27,11 +27,14 @@ public:
                            "coach-welcome-v1=1\nreduced-motion-v1=" + QByteArray::number(reducedMotion ? 1 : 0) + '\n');
     }
 
-    explicit LaunchedTable(FakeDevice& device) {
+    explicit LaunchedTable(FakeDevice& device)
+        : LaunchedTable("burraco", {"--size", "430x932", "--data-dir", device.folder.Root().c_str()}) {}
+
+    /// Another of the programs built beside this one.
+    LaunchedTable(const QString& program, const QStringList& arguments) {
         program_.setProcessChannelMode(QProcess::MergedChannels);
         clock_.start();
-        program_.start(QCoreApplication::applicationDirPath() + "/burraco",
-                       {"--size", "430x932", "--data-dir", device.folder.Root().c_str()});
+        program_.start(QCoreApplication::applicationDirPath() + "/" + program, arguments);
     }
 
     ~LaunchedTable() {

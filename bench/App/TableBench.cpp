@@ -91,6 +91,20 @@ void TableLaunchAndRest(benchmark::State& state) {
 }
 BENCHMARK(TableLaunchAndRest)->Arg(1)->Arg(0)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+/// A window of the program's surface format with one picture in it and nothing of the table: its first frame and what
+/// it holds resident, which is what the platform and its GL cost before the table does anything.
+void BareWindowLaunchAndRest(benchmark::State& state) {
+    constexpr int SettleSeconds = 2;
+    for (auto _ : state) {
+        LaunchedTable program("burraco-bare-window", {});
+        if (!program.Await("first frame")) return state.SkipWithError("The window drew no frame.");
+        state.SetIterationTime(program.SecondsSinceStart());
+        QThread::sleep(SettleSeconds);
+        state.counters["MB"] = program.ResidentMegabytes();
+    }
+}
+BENCHMARK(BareWindowLaunchAndRest)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 /// One take of an actor, asked for through the review file: the program's processor time for each frame of video,
 /// from the start of playback to its end, and what it holds resident at the end. The arguments are the role (0 the
 /// hand, 1 the opponent) and the take.

@@ -1,13 +1,12 @@
 #include "Platform/VideoPlayer.h"
 
 #include "Platform/FrameLoop.h"
+#include "Platform/FreedMemory.h"
 #include "Platform/VideoDecoder.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
-
-#include <malloc.h>
 
 #include <condition_variable>
 #include <deque>
@@ -114,8 +113,7 @@ private:
 
     /// The allocator is set to keep what is freed, and a clip frees tens of megabytes that nothing else would reuse.
     void ReleaseMemory() {
-        queue_.reset();
-        malloc_trim(0);
+        FreedMemory::GiveBack([this] { queue_.reset(); });
     }
 
     /// Whether `next_` holds a frame. At the clip's end or a failure it stops, and says so.

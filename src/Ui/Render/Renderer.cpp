@@ -1,13 +1,12 @@
 #include "Ui/Render/Renderer.h"
 
 #include "Contracts/Errors.h"
+#include "Platform/FreedMemory.h"
 #include "Ui/Render/Gpu.h"
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -116,15 +115,6 @@ std::function<void(const QRect&)> PartialPresenter(QOpenGLContext& context) {
 
 /// How long the window draws nothing before the memory that the allocator holds on to for drawing goes back.
 constexpr int RestMilliseconds = 2000;
-
-/// Software GL frees and maps large buffers in every frame unless the allocator holds on to them.
-void KeepFreedMemory() {
-    constexpr int Threshold = 32 << 20;
-    // Each decoding thread would otherwise hold on to an arena of its own.
-    mallopt(M_ARENA_MAX, 2);
-    mallopt(M_TRIM_THRESHOLD, Threshold);
-    mallopt(M_MMAP_THRESHOLD, Threshold);
-}
 
 /// Where a command can touch pixels: around its triangles and inside its scissor. A layer's start clears its scissor.
 QRect Bounds(const DrawList& list, const DrawList::Command& command) {
@@ -306,10 +296,10 @@ QSurfaceFormat Renderer::Format() {
 
 Renderer::Renderer() : offscreen_(std::make_unique<QOffscreenSurface>()) {
     offscreen_->setFormat(Format());
-    KeepFreedMemory();
+    FreedMemory::Keep();
     rest_.setSingleShot(true);
     rest_.setInterval(RestMilliseconds);
-    rest_.callOnTimeout([] { malloc_trim(0); });
+    rest_.callOnTimeout([] { FreedMemory::GiveBack(); });
 }
 
 Renderer::~Renderer() {
