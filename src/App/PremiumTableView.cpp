@@ -4,10 +4,9 @@
 #include "CardArt/PaperCardRenderer.h"
 #include "Locale/TableLocale.h"
 #include "Platform/FrameLoop.h"
+#include "Platform/FreedMemory.h"
 #include "Platform/Log.h"
 #include "Table/TableEffects.h"
-
-#include <malloc.h>
 
 #include <algorithm>
 
@@ -211,7 +210,7 @@ void PremiumTableView::StartNewGame(std::string_view profile) {
     if (table_.round.ComputerTurn()) playback_.PlayComputerSeats();
     // The allocator is set to keep what is freed; the last round's tree and pictures are gone by then, and nothing
     // would reuse all of their memory.
-    memoryTidy_ = FrameLoop::Current().After(MemoryTidyDelay, [] { malloc_trim(0); });
+    memoryTidy_ = FrameLoop::Current().After(MemoryTidyDelay, [] { FreedMemory::GiveBack(); });
 }
 
 void PremiumTableView::ShowRecovery() {
