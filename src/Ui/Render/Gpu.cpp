@@ -32,8 +32,6 @@ int HalvingsFor(const DrawList::TextureUse& use) {
     return halvings;
 }
 
-using Decoding = Gpu::Decoded;
-
 /// The chain of coarser levels below a picture, down to one pixel. Each is sampled from the one above as a driver's
 /// linearly filtered blit of half the size does, with weights in 256ths and rounding after each of the two steps, which
 /// for even sizes averages each block of four.
@@ -71,7 +69,7 @@ std::vector<QImage> MipLevels(const QImage& picture) {
 }
 
 /// Decodes what is not decoded yet.
-void DecodeAll(std::vector<Decoding>& work) {
+void DecodeAll(std::vector<Gpu::Decoded>& work) {
     std::atomic<std::size_t> next = 0;
     const auto decode = [&] {
         for (auto i = next++; i < work.size(); i = next++) {
@@ -205,7 +203,7 @@ std::vector<Gpu::Decoded> Gpu::DecodeAhead(std::span<const DrawList::TextureUse>
 
 void Gpu::Prepare(std::span<const DrawList::TextureUse> uses, std::vector<Decoded> ahead) {
     ++frame_;
-    std::vector<Decoding> work;
+    std::vector<Decoded> work;
     std::vector<const DrawList::TextureUse*> targets;
     for (const auto& use : uses) {
         const Resident& resident = ResidentOf(use.texture);
@@ -215,7 +213,7 @@ void Gpu::Prepare(std::span<const DrawList::TextureUse> uses, std::vector<Decode
             targets.push_back(&use);
             continue;
         }
-        Decoding item{use.texture, use.texture->Revision(), HalvingsFor(use), {}, {}};
+        Decoded item{use.texture, use.texture->Revision(), HalvingsFor(use), {}, {}};
         const auto made = std::ranges::find_if(ahead, [&](const Decoded& decoded) {
             return decoded.texture == item.texture && decoded.revision == item.revision &&
                    decoded.halvings == item.halvings;
