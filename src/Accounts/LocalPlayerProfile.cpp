@@ -111,13 +111,13 @@ void LocalPlayerProfile::Load() {
 LocalPlayerProfile::Stored LocalPlayerProfile::Adopt(const Path& path) {
     std::optional<QByteArray> bytes;
     try {
-        if (device_.files.FileSize(path).value_or(0) == 0) return Stored::Replaceable;
         bytes = device_.files.Read(path);
     } catch (const IoError& error) {
         Log::Warning("[Profile] not read: {}", error.what());
         return Stored::Unreadable;
     }
-    const auto file = bytes ? Wire::TryRead<ProfileFile>(bytes->toStdString()) : std::nullopt;
+    if (!bytes || bytes->isEmpty()) return Stored::Replaceable;
+    const auto file = Wire::TryRead<ProfileFile>(bytes->toStdString());
     if (!file || file->schemaVersion != SchemaVersion || !IsId(file->guestId)) return Stored::Unusable;
 
     guestId_ = file->guestId;
