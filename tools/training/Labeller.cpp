@@ -11,7 +11,8 @@
 namespace burraco::training {
 namespace {
 
-constexpr int PolicyFavourites = 6;
+constexpr int PolicyFavourites = 4;
+constexpr int SearchFavourites = 6;
 
 std::vector<int> Indices(int count) {
     std::vector<int> indices(count);
@@ -25,6 +26,12 @@ std::vector<int> BestFirst(const auto& scores) {
     return order;
 }
 
+int Margin(const RerivChoices& choices, const RerivPosition& world, int index) {
+    RerivPosition start = world;
+    RerivEngine::ApplyLegal(start, choices.Representatives()[index]);
+    return RerivMonteCarloRollout::Run(start, choices.Turn().Team(), RerivMonteCarloOptions::DefaultRolloutCap).value;
+}
+
 } // namespace
 
 RerivMove Labeller::Choose(const RerivChoices& choices) {
@@ -32,13 +39,32 @@ RerivMove Labeller::Choose(const RerivChoices& choices) {
         return RerivHeuristicAgent().Choose(choices);
 
     const EncodedDecision encoded = FeatureEncoderV3::Encode(choices.Face());
-    const std::vector<int> candidates = PickCandidates(choices, encoded);
-    const std::vector<std::int16_t> values = Measure(choices, candidates);
+    const RerivDeterminizer determinizer(choices.Observation());
+    std::vector<RerivPosition> worlds;
+    for (int sampled = 0; sampled < Worlds; ++sampled) worlds.push_back(determinizer.SamplePosition(random_));
+
+    // With no more classes than a record holds, every class is measured in full and the search is not needed.
+    const bool search = choices.ClassCount() > Candidates;
+    std::vector<int> searched(choices.ClassCount());
+    if (search)
+        for (int world = 0; world < SearchWorlds; ++world)
+            for (int index = 0; index < choices.ClassCount(); ++index)
+                searched[index] += Margin(choices, worlds[world], index);
+
+    const std::vector<int> candidates = PickCandidates(choices, encoded, searched);
+    std::vector<std::int16_t> values;
+    for (int index : candidates) {
+        int sum = search ? searched[index] : 0;
+        for (int world = search ? SearchWorlds : 0; world < Worlds; ++world)
+            sum += Margin(choices, worlds[world], index);
+        values.push_back(static_cast<std::int16_t>(sum / Worlds));
+    }
     Record(encoded, candidates, values);
     return choices.Representatives()[candidates[policy_ ? 0 : BestFirst(values).front()]];
 }
 
-std::vector<int> Labeller::PickCandidates(const RerivChoices& choices, const EncodedDecision& encoded) {
+std::vector<int> Labeller::PickCandidates(const RerivChoices& choices, const EncodedDecision& encoded,
+                                          const std::vector<int>& searched) {
     const std::vector<RerivMove>& moves = choices.Representatives();
     std::vector<int> picked;
     const auto pick = [&](const std::vector<int>& order, int count, auto&& wanted) {
@@ -55,30 +81,12 @@ std::vector<int> Labeller::PickCandidates(const RerivChoices& choices, const Enc
     random_.Shuffle(shuffled);
     if (policy_) pick(BestFirst(policy_->Scores(encoded)), PolicyFavourites, any);
     pick(BestFirst(RerivHeuristicAgent::Utilities(choices.Turn(), moves)), 1, any);
+    pick(BestFirst(searched), SearchFavourites, any);
     // Either kind of move can outnumber the other many times over.
     pick(shuffled, policy_ ? 1 : 3, [](const RerivMove& move) { return !move.Melds(); });
     pick(shuffled, Candidates, [](const RerivMove& move) { return move.Melds(); });
     pick(shuffled, Candidates, any);
     return picked;
-}
-
-std::vector<std::int16_t> Labeller::Measure(const RerivChoices& choices, const std::vector<int>& candidates) {
-    const RerivDeterminizer determinizer(choices.Observation());
-    std::vector<int> sums(candidates.size());
-    for (int sampled = 0; sampled < Worlds; ++sampled) {
-        const RerivPosition world = determinizer.SamplePosition(random_);
-        for (std::size_t index = 0; index < candidates.size(); ++index) {
-            RerivPosition start = world;
-            RerivEngine::ApplyLegal(start, choices.Representatives()[candidates[index]]);
-            sums[index] +=
-                RerivMonteCarloRollout::Run(start, choices.Turn().Team(), RerivMonteCarloOptions::DefaultRolloutCap)
-                    .value;
-        }
-    }
-
-    std::vector<std::int16_t> means;
-    for (int sum : sums) means.push_back(static_cast<std::int16_t>(sum / Worlds));
-    return means;
 }
 
 void Labeller::Record(const EncodedDecision& encoded, const std::vector<int>& candidates,

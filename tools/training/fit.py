@@ -98,11 +98,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--epochs", type=int, required=True)
     parser.add_argument("--start", help="the weights to continue from")
+    parser.add_argument("--seed", type=int, default=0, help="for the first weights and the order of the records")
     parser.add_argument("--output", required=True, help="the path, without extension, of the .onnx and .pt files")
     parser.add_argument("records", nargs="+")
     arguments = parser.parse_args()
 
-    torch.manual_seed(0)
+    torch.manual_seed(arguments.seed)
     torch.set_flush_denormal(True)
     ranker = Ranker()
     if arguments.start:

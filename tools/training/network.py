@@ -166,6 +166,20 @@ class Ranker(nn.Module):
         return self.head(move + context)
 
 
+class Average(nn.Module):
+    """The mean score of rankers fitted apart: their mistakes differ more than their judgements do."""
+
+    def __init__(self, rankers):
+        super().__init__()
+        self.rankers = nn.ModuleList(rankers)
+
+    def forward(self, *inputs):
+        total = self.rankers[0](*inputs)
+        for ranker in self.rankers[1:]:
+            total = total + ranker(*inputs)
+        return total * (1.0 / len(self.rankers))
+
+
 class Network(nn.Module):
     """The whole graph, for one decision: obs [1, 1482] and cand [K, 198] give q [K]."""
 
