@@ -16,7 +16,7 @@
 namespace burraco {
 
 constexpr std::string_view OnboardRerivPolicy::ExpectedModelSha256 =
-    "1a5231d166f0ef420b7b3cb83eab413cbab2a2fa34785119d4795a2061799a88";
+    "db1cebbbc81b2e5adf81d09d9fe12f9bd4bc385e84888c9601b665cfa430fcfc";
 constexpr std::string_view OnboardRerivPolicy::ExpectedRulesSha256 =
     "fd0f324e8974be2ace71eb8b776dd60af6c36f2afeb79d515cfe53531959a781";
 
