@@ -44,19 +44,17 @@ RerivMove Labeller::Choose(const RerivChoices& choices) {
     for (int sampled = 0; sampled < Worlds; ++sampled) worlds.push_back(determinizer.SamplePosition(random_));
 
     // With no more classes than a record holds, every class is measured in full and the search is not needed.
-    const bool search = choices.ClassCount() > Candidates;
+    const int searchedWorlds = choices.ClassCount() > Candidates ? SearchWorlds : 0;
     std::vector<int> searched(choices.ClassCount());
-    if (search)
-        for (int world = 0; world < SearchWorlds; ++world)
-            for (int index = 0; index < choices.ClassCount(); ++index)
-                searched[index] += Margin(choices, worlds[world], index);
+    for (int world = 0; world < searchedWorlds; ++world)
+        for (int index = 0; index < choices.ClassCount(); ++index)
+            searched[index] += Margin(choices, worlds[world], index);
 
     const std::vector<int> candidates = PickCandidates(choices, encoded, searched);
     std::vector<std::int16_t> values;
     for (int index : candidates) {
-        int sum = search ? searched[index] : 0;
-        for (int world = search ? SearchWorlds : 0; world < Worlds; ++world)
-            sum += Margin(choices, worlds[world], index);
+        int sum = searched[index];
+        for (int world = searchedWorlds; world < Worlds; ++world) sum += Margin(choices, worlds[world], index);
         values.push_back(static_cast<std::int16_t>(sum / Worlds));
     }
     Record(encoded, candidates, values);
