@@ -15,6 +15,7 @@ namespace burraco::training {
 /// values, and how many of the candidates are real; the others are zeros.
 class Labeller final : public IRerivAgent {
 public:
+    /// `fit.py` reads records of this width.
     static constexpr int Candidates = 12;
     static constexpr int Worlds = 64;
     static constexpr int SearchWorlds = 16;

@@ -9,7 +9,7 @@ import torch
 
 from network import CANDIDATE_SIZE, OBSERVATION_SIZE, Moves, Network, Position, Ranker
 
-CANDIDATES = 12
+CANDIDATES = 12  # Labeller::Candidates: the records carry no header that says it.
 RECORD_SIZE = OBSERVATION_SIZE + CANDIDATES * (CANDIDATE_SIZE + 1) + 1
 POINTS_PER_UNIT = 100
 BATCH_SIZE = 256
