@@ -37,11 +37,23 @@ function(burraco_program name)
     target_link_libraries(${name} PRIVATE ${ARGN} BurracoOptions BurracoSanitizers)
 endfunction()
 
-# burraco_tests(Module libraries...)
-# The program ModuleTests. Each of its cases runs in a process of its own, so none sees another's global state.
+# burraco_tests(Module libraries... [OWN_SCREEN filter])
+# The program ModuleTests. Each of its cases runs in a process of its own, so none sees another's global state. The
+# cases that OWN_SCREEN names (a GoogleTest filter without negative patterns) show windows and read back what the
+# screen holds of them, which another test's window could cover: they run on a screen of their own, one such test at
+# a time.
 function(burraco_tests module)
-    burraco_program(${module}Tests ${ARGN} GTest::gmock)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "OWN_SCREEN" "")
+    burraco_program(${module}Tests ${ARG_UNPARSED_ARGUMENTS} GTest::gmock)
     target_include_directories(${module}Tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    set(shared "*")
+    if(ARG_OWN_SCREEN)
+        set(shared "-${ARG_OWN_SCREEN}")
+        add_test(NAME ${module}.OwnScreen
+                 COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1280x24 -noreset"
+                         $<TARGET_FILE:${module}Tests> --gtest_filter=${ARG_OWN_SCREEN})
+        set_tests_properties(${module}.OwnScreen PROPERTIES RESOURCE_LOCK OwnScreen)
+    endif()
     gtest_discover_tests(${module}Tests TEST_PREFIX ${module}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         NO_PRETTY_VALUES)
+                         NO_PRETTY_VALUES TEST_FILTER ${shared})
 endfunction()

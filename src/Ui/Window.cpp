@@ -39,11 +39,12 @@ Window::Window(QSize size) : panel_(Viewport(size).LayoutSize()) {
     ShowTooltips(panel_.Root());
 
     subscriptions_.push_back(FrameLoop::Current().present.Connect([this] {
-        if (panel_.NeedsPaint() || list_.Stale()) Draw();
+        if (panel_.NeedsPaint() || list_.Stale() || renderer_.ShowsWhole()) Draw();
     }));
     subscriptions_.push_back(panel_.Focus().changed.Connect([this] { UpdateInputMethod(); }));
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this] { UpdatePause(); });
     connect(this, &QWindow::windowStateChanged, this, [this] { UpdatePause(); });
+    connect(this, &QWindow::screenChanged, this, [this] { ShowWhole(); });
     connect(QGuiApplication::inputMethod(), &QInputMethod::keyboardRectangleChanged, this, [this] { UpdateScreen(); });
     connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, [this] { UpdateScreen(); });
 }
@@ -76,7 +77,11 @@ bool Window::event(QEvent* event) {
 
     switch (event->type()) {
         case QEvent::Expose:
-        case QEvent::Resize: panel_.Resize(CurrentViewport().LayoutSize()); return QWindow::event(event);
+        case QEvent::Resize:
+        case QEvent::ScreenChangeInternal:
+            panel_.Resize(CurrentViewport().LayoutSize());
+            ShowWhole();
+            return QWindow::event(event);
         case QEvent::MouseButtonPress: Mouse(EventType::PointerDown, *point); break;
         case QEvent::MouseMove: Mouse(EventType::PointerMove, *point); break;
         case QEvent::MouseButtonRelease: Mouse(EventType::PointerUp, *point); break;
@@ -106,8 +111,13 @@ void Window::Draw() {
     list_.Begin(viewport.surface, viewport.pixels, viewport.scale);
     panel_.Paint(list_);
     renderer_.Present(list_, *this);
-    if (list_.Stale()) FrameLoop::Current().RequestFrame();
+    if (list_.Stale() || renderer_.ShowsWhole()) FrameLoop::Current().RequestFrame();
     drawn.Emit();
+}
+
+void Window::ShowWhole() {
+    renderer_.ShowWhole();
+    FrameLoop::Current().RequestFrame();
 }
 
 void Window::UpdatePause() {

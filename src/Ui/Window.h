@@ -12,7 +12,8 @@ class QSinglePointEvent;
 namespace burraco::ui {
 
 /// Shows a panel on the desktop and feeds it the window's input. It draws only in frames in which something changed,
-/// and pauses the frame loop while it is minimised or the app is suspended.
+/// or in which the window system asks for the whole window again, and pauses the frame loop while it is minimised or
+/// the app is suspended.
 class Window : public QWindow {
 public:
     explicit Window(QSize size);
@@ -31,6 +32,8 @@ private:
     Viewport CurrentViewport() const;
     QPointF ToLayout(QPointF windowPosition) const;
     void Draw();
+    /// After the window system lost what the window showed, or changed its size.
+    void ShowWhole();
     void UpdatePause();
     void UpdateScreen();
     void UpdateInputMethod();

@@ -19,6 +19,9 @@ namespace {
 constexpr Color SideBars(0.012, 0.027, 0.02);
 /// Changes in more separate places than this are drawn again as the one box around them.
 constexpr std::size_t MostAreas = 4;
+/// A window that the window system asks to show again is shown whole this many times: at once, and in the frame after,
+/// which a change of size needs, as the drawable takes its new size only at a swap.
+constexpr int WholePresentsAsked = 2;
 /// Beyond this share of the surface, drawing everything costs hardly more than drawing what changed.
 constexpr double MostChangedShare = 0.5;
 
@@ -92,7 +95,7 @@ const std::string ShapedShader = "#define SHAPED\n" + PlainShader;
 static_assert(sizeof(DrawList::Vertex) == 7 * 4 * sizeof(float), "the shader reads a vertex as seven vec4");
 
 /// Where the window system can show a part of a window's back buffer without swapping, a function that does it for a
-/// box in GL's coordinates; null elsewhere. The back buffer then keeps what was drawn, as nothing swaps it.
+/// box in GL's coordinates; null elsewhere. Only a swap makes the window system look again at the window's size.
 std::function<void(const QRect&)> PartialPresenter(QOpenGLContext& context) {
 #if QT_CONFIG(xcb_glx_plugin)
     if (context.nativeInterface<QNativeInterface::QGLXContext>()) {
@@ -328,6 +331,12 @@ void Renderer::MakeCurrent(QSurface& surface) {
     }
     gpu_ = std::make_unique<Gpu>();
     presentPart_ = PartialPresenter(*context_);
+    // What a lost context left on the screen is not known.
+    ShowWhole();
+}
+
+void Renderer::ShowWhole() {
+    wholePresents_ = WholePresentsAsked;
 }
 
 void Renderer::Present(const DrawList& list, QSurface& window) {
@@ -343,12 +352,15 @@ void Renderer::Present(const DrawList& list, QSurface& window) {
         gl.glBlitFramebuffer(box.x(), box.y(), box.right() + 1, box.bottom() + 1, box.x(), box.y(), box.right() + 1,
                              box.bottom() + 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     };
-    if (!presentPart_) {
+    if (size != shown_) ShowWhole();
+    if (!presentPart_ || wholePresents_ > 0) {
         blit(QRect(QPoint(), size));
         context_->swapBuffers(&window);
+        shown_ = size;
+        wholePresents_ = std::max(wholePresents_ - 1, 0);
         return;
     }
-    // Only where the frame changed: the back buffer holds the rest from before.
+    // Only where the frame changed: the screen shows the rest from before.
     for (const QRect& area : redrawn_) {
         const QRect box(area.x(), size.height() - area.y() - area.height(), area.width(), area.height());
         blit(box);

@@ -32,8 +32,15 @@ public:
 
     /// Throws `InvalidOperationError` when there is no GL to be had. Drawing calls it by itself.
     void MakeCurrent(QSurface& surface);
-    /// Draws on a window and swaps its buffers. It keeps the frame, so that the next draws only what differs.
+    /// Draws on a window and shows it. It keeps the frame, so that the next draws only what differs; where the window
+    /// system can show part of a window, only that goes to the screen, unless the window must be shown whole.
     void Present(const DrawList& list, QSurface& window);
+    /// The window system no longer holds what was shown, or is about to change what it holds: after an expose, a map,
+    /// or a change of size or pixel ratio. The next present shows the whole window, and so does the one after it,
+    /// which the window system may have needed to take the change.
+    void ShowWhole();
+    /// Whether the next present shows the whole window, even if nothing in it changed.
+    bool ShowsWhole() const { return wholePresents_ > 0; }
     /// Starts decoding the pictures of a list that is drawn next, while the context may not exist yet. Until then
     /// nothing may change their pixels.
     void DecodeAhead(const DrawList& list);
@@ -71,6 +78,10 @@ private:
     std::future<std::vector<Gpu::Decoded>> ahead_;
     /// Shows a box of the window's back buffer, where the window system can.
     std::function<void(const QRect&)> presentPart_;
+    /// How many presents are still to show the whole window.
+    int wholePresents_ = 0;
+    /// The size of the surface last shown on a window.
+    QSize shown_;
     /// Runs out when the window has come to rest.
     QTimer rest_;
 };

@@ -14,6 +14,7 @@ public:
     QString Clip() const { return clip_; }
     void FinishPreparing() const { listener_->prepared(); }
     void ShowFrame(int index) const;
+    void ShowFrame(int index, const QImage& frame) const { listener_->frameReady(frame, index); }
     void End() const { listener_->ended(); }
     void Fail(const std::string& message) const { listener_->failed(message); }
 
