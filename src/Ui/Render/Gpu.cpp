@@ -78,10 +78,11 @@ void DecodeAll(std::vector<Gpu::Decoded>& work) {
             if (work[i].texture->HasMipChain()) work[i].levels = MipLevels(work[i].pixels);
         }
     };
-    // Only mipmapped textures come from files; the others are ready in memory and not worth a thread.
-    const auto files = std::ranges::count_if(work, [](const auto& item) { return item.texture->HasMipmaps(); });
+    // Those that may be held coarser take long: pictures from files to decode, a video's frames to halve. The others
+    // are ready in memory and not worth a thread.
+    const auto slow = std::ranges::count_if(work, [](const auto& item) { return item.texture->HasMipmaps(); });
     std::vector<std::jthread> helpers;
-    for (auto n = std::min<std::ptrdiff_t>(files, std::thread::hardware_concurrency()); n > 1; --n) {
+    for (auto n = std::min<std::ptrdiff_t>(slow, std::thread::hardware_concurrency()); n > 1; --n) {
         helpers.emplace_back(decode);
     }
     decode();
