@@ -141,6 +141,19 @@ TEST_F(PaperCard, LyingFlatLooksLikeItsPrintEvenAfterTheContextIsLost) {
     EXPECT_GT(paper.RenderTargetNativeBytes(), 0);
 }
 
+TEST_F(PaperCard, LooksAlikeWhicheverMakesItsCoarserLevels) {
+    paper.Bind(37, art.Card(37), true);
+    Attach(37);
+    RendersInATick();
+    const QImage byProcessor = screen.Picture();
+    const ForcedTargetLevels driver(ui::Gpu::LevelMaker::Driver);
+    // A new context chooses again.
+    screen.Renderer().ReleaseContext();
+    const QImage byDriver = screen.Picture();
+    for (qsizetype at = 0; at < byDriver.sizeInBytes(); ++at)
+        ASSERT_NEAR(byDriver.constBits()[at], byProcessor.constBits()[at], 4) << at;
+}
+
 TEST_F(PaperCard, NeedsItsShaders) {
     const QString shipped = Resources::Folder();
     Resources::SetFolder("/nowhere");

@@ -112,6 +112,65 @@ void main() { color = textureLod(picture, uv, level); }
     for (const int at : {1, 2, 3}) EXPECT_EQ(shownLevel(at, true), shownLevel(at, false)) << at;
 }
 
+TEST(Renderer, LeavesATargetsCoarserLevelsToTheDriverUnlessGlRunsOnTheProcessor) {
+    // Four quarters of their own colours, each shaded across, so that a level missing or out of place shows.
+    QImage quarters(64, 48, QImage::Format_RGBA8888_Premultiplied);
+    for (int y = 0; y < quarters.height(); ++y) {
+        for (int x = 0; x < quarters.width(); ++x) {
+            const int shade = 64 + 3 * (x % 32) + 2 * (y % 24);
+            quarters.setPixel(x, y, qRgb(x < 32 ? shade : 0, y < 24 ? shade : 0, (x < 32) == (y < 24) ? 0 : shade));
+        }
+    }
+    const std::string copy = R"(
+#ifdef VERTEX
+layout(location = 0) in vec2 corner;
+out vec2 uv;
+void main() {
+    uv = vec2(0.5 + 0.5 * corner.x, 0.5 - 0.5 * corner.y);
+    gl_Position = vec4(corner, 0.0, 1.0);
+}
+#else
+in vec2 uv;
+uniform sampler2D picture;
+out vec4 color;
+void main() { color = texture(picture, uv); }
+#endif
+)";
+    std::optional<Gpu::LevelMaker> maker;
+    // Coarser levels are sampled at all these sizes, held halved at the last two. A level missing anywhere would leave
+    // the texture incomplete, which draws black.
+    const auto shown = [&] {
+        UiHarness screen(Tiny);
+        screen.Root()->Restyle().Background(Black);
+        double top = 0;
+        for (const int fraction : {2, 3, 7, 16}) {
+            const auto target =
+                std::make_shared<RenderTarget>(quarters.size(), RenderTarget::Depth::No, Texture::Mipmaps::Yes);
+            target->Paint([&, picture = Texture::FromImage(quarters)](Gpu& gpu) {
+                static constexpr std::array<float, 8> Corners = {-1, -1, 1, -1, -1, 1, 1, 1};
+                static constexpr std::array<std::uint32_t, 6> Triangles = {0, 1, 2, 2, 1, 3};
+                maker = gpu.TargetLevelMaker();
+                gpu.UseProgram(copy).setUniformValue("picture", 0);
+                gpu.Bind(picture, 0);
+                gpu.DrawTriangles(Corners, {2}, Triangles);
+            });
+            const double width = 640.0 / fraction, height = 480.0 / fraction;
+            screen.Root()->Add<Picture>(target, ScaleMode::Stretch, Style().At(50, top, width, height));
+            top += height + 50;
+        }
+        return screen.Picture();
+    };
+    const QImage byProcessor = shown();
+    EXPECT_EQ(maker, Gpu::LevelMaker::Processor) << "the tests' GL runs on the processor";
+    const ForcedTargetLevels driver(Gpu::LevelMaker::Driver);
+    const QImage byDriver = shown();
+    EXPECT_EQ(maker, Gpu::LevelMaker::Driver);
+    ASSERT_EQ(byDriver.size(), byProcessor.size());
+    // Drivers filter as they like, but not far from the average of each block.
+    for (qsizetype at = 0; at < byDriver.sizeInBytes(); ++at)
+        ASSERT_NEAR(byDriver.constBits()[at], byProcessor.constBits()[at], 4) << at;
+}
+
 TEST(Renderer, DecodesThePicturesOfAFrameAheadOnlyOnce) {
     UiHarness screen(Tiny);
     std::atomic<int> decoded = 0;

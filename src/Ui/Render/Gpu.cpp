@@ -7,6 +7,7 @@
 #include <QOpenGLFramebufferObject>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <numeric>
 #include <thread>
@@ -68,6 +69,23 @@ std::vector<QImage> MipLevels(const QImage& picture) {
     return levels;
 }
 
+/// Whether GL draws on the processor, as Mesa's llvmpipe, softpipe and swrast do, and SwiftShader in an emulator. There
+/// reading a render target back to make its levels costs less than the driver's first mipmap; on a graphics processor
+/// the read waits for all the drawing before it, while the driver makes the levels where they are.
+bool RasterisesInSoftware(const QString& renderer) {
+    static constexpr std::array Names = {"llvmpipe", "softpipe", "swrast", "SwiftShader"};
+    return std::ranges::any_of(
+        Names, [&](const char* name) { return renderer.contains(QLatin1String(name), Qt::CaseInsensitive); });
+}
+
+Gpu::LevelMaker TargetLevelMakerFor(QOpenGLExtraFunctions& gl) {
+    const QString chosen = qEnvironmentVariable("BURRACO_TARGET_LEVELS");
+    if (chosen == "processor") return Gpu::LevelMaker::Processor;
+    if (chosen == "driver") return Gpu::LevelMaker::Driver;
+    const auto* renderer = reinterpret_cast<const char*>(gl.glGetString(GL_RENDERER));
+    return RasterisesInSoftware(QString::fromLatin1(renderer)) ? Gpu::LevelMaker::Processor : Gpu::LevelMaker::Driver;
+}
+
 /// Decodes what is not decoded yet.
 void DecodeAll(std::vector<Gpu::Decoded>& work) {
     std::atomic<std::size_t> next = 0;
@@ -78,10 +96,11 @@ void DecodeAll(std::vector<Gpu::Decoded>& work) {
             if (work[i].texture->HasMipChain()) work[i].levels = MipLevels(work[i].pixels);
         }
     };
-    // Only mipmapped textures come from files; the others are ready in memory and not worth a thread.
-    const auto files = std::ranges::count_if(work, [](const auto& item) { return item.texture->HasMipmaps(); });
+    // Those that may be held coarser take long: pictures from files to decode, a video's frames to halve. The others
+    // are ready in memory and not worth a thread.
+    const auto slow = std::ranges::count_if(work, [](const auto& item) { return item.texture->HasMipmaps(); });
     std::vector<std::jthread> helpers;
-    for (auto n = std::min<std::ptrdiff_t>(files, std::thread::hardware_concurrency()); n > 1; --n) {
+    for (auto n = std::min<std::ptrdiff_t>(slow, std::thread::hardware_concurrency()); n > 1; --n) {
         helpers.emplace_back(decode);
     }
     decode();
@@ -89,7 +108,7 @@ void DecodeAll(std::vector<Gpu::Decoded>& work) {
 
 } // namespace
 
-Gpu::Gpu() : gl_(QOpenGLContext::currentContext()) {
+Gpu::Gpu() : gl_(QOpenGLContext::currentContext()), targetLevelMaker_(TargetLevelMakerFor(gl_)) {
     gl_.glGenVertexArrays(1, &vertexArray_);
     gl_.glGenBuffers(2, buffers_.data());
     QImage white(1, 1, QImage::Format_RGBA8888_Premultiplied);
@@ -344,9 +363,11 @@ void Gpu::Render(RenderTarget& target, Resident& resident, int halvings) {
     gl_.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (target.GetPainter()) target.GetPainter()(*this);
     gl_.glBindTexture(GL_TEXTURE_2D, resident.name);
-    if (target.HasMipChain()) {
-        // Read back and made here too, which costs less than the driver's first mipmap. The chain is made from GL's
-        // rows, bottom first, which samples the same pixels as from the top.
+    if (target.HasMipChain() && targetLevelMaker_ == LevelMaker::Driver) {
+        gl_.glGenerateMipmap(GL_TEXTURE_2D);
+    } else if (target.HasMipChain()) {
+        // Read back and made here, as for a decoded picture, which costs less than software GL's first mipmap. The
+        // chain is made from GL's rows, bottom first, which samples the same pixels as from the top.
         QImage pixels(size, QImage::Format_RGBA8888_Premultiplied);
         // The painter may have drawn through framebuffers of its own.
         resident.framebuffer->bind();

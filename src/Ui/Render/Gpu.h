@@ -26,6 +26,12 @@ public:
 
     QOpenGLExtraFunctions& Gl() { return gl_; }
 
+    /// Who makes the coarser levels of a mipmapped render target after each drawing. The processor does where GL
+    /// itself runs on it, and the driver elsewhere, unless `BURRACO_TARGET_LEVELS` is `processor` or `driver` when the
+    /// context is made. Decoded pictures always have theirs made on the processor.
+    enum class LevelMaker { Processor, Driver };
+    LevelMaker TargetLevelMaker() const { return targetLevelMaker_; }
+
     /// Binds the program with this GLSL ES 3.00 source, which has no version line: it is compiled once with `VERTEX`
     /// and once with `FRAGMENT` defined. Throws `InvalidOperationError` with the compiler's message.
     QOpenGLShaderProgram& UseProgram(const std::string& source);
@@ -96,6 +102,7 @@ private:
     void FinishTexture(Texture& texture, QSize size);
 
     QOpenGLExtraFunctions gl_;
+    LevelMaker targetLevelMaker_;
     std::map<std::string, std::unique_ptr<QOpenGLShaderProgram>, std::less<>> programs_;
     std::unordered_map<const Texture*, Resident> residents_;
     TexturePtr white_;

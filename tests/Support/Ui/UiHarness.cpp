@@ -189,4 +189,12 @@ ui::Renderer& UiHarness::Renderer() {
     return *renderer_;
 }
 
+ForcedTargetLevels::ForcedTargetLevels(ui::Gpu::LevelMaker maker) {
+    qputenv("BURRACO_TARGET_LEVELS", maker == ui::Gpu::LevelMaker::Driver ? "driver" : "processor");
+}
+
+ForcedTargetLevels::~ForcedTargetLevels() {
+    qunsetenv("BURRACO_TARGET_LEVELS");
+}
+
 } // namespace burraco

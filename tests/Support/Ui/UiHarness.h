@@ -81,4 +81,14 @@ private:
     Subscription failures_;
 };
 
+/// While it lives, the GL contexts made have the coarser levels of render targets made by `maker`, whatever GL runs
+/// on.
+class ForcedTargetLevels {
+public:
+    explicit ForcedTargetLevels(ui::Gpu::LevelMaker maker);
+    ~ForcedTargetLevels();
+    ForcedTargetLevels(const ForcedTargetLevels&) = delete;
+    ForcedTargetLevels& operator=(const ForcedTargetLevels&) = delete;
+};
+
 } // namespace burraco
