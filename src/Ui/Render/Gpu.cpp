@@ -211,7 +211,7 @@ void Gpu::DrawRange(std::size_t firstIndex, std::size_t count) {
 std::vector<Gpu::Decoded> Gpu::DecodeAhead(std::span<const DrawList::TextureUse> uses) {
     std::vector<Decoded> work;
     for (const auto& use : uses) {
-        // Only pictures from files take long to decode.
+        // Only pictures from files and a video's frames take long to make ready: decoded or halved.
         if (use.texture->HasMipmaps() && !use.texture->IsRenderTarget()) {
             work.push_back({use.texture, use.texture->Revision(), HalvingsFor(use), {}, {}});
         }
