@@ -85,7 +85,7 @@ void TableLaunchAndRest(benchmark::State& state) {
         }
         state.counters["cpu%"] = 100 * (program.CpuSeconds() - before) / RestSeconds;
         std::ranges::sort(resident);
-        state.counters["MB"] = resident[resident.size() / 2];
+        state.counters["MB median"] = resident[resident.size() / 2];
         state.counters["MB max"] = resident.back();
     }
 }

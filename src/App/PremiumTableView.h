@@ -25,7 +25,6 @@ public:
     void StartNewGame(std::string_view profile) override;
     void ShowRecovery() override;
     void Play(const GameAction& action) { playback_.Play(action); }
-    void PlayComputerSeats() { playback_.PlayComputerSeats(); }
 
     const TableContext& Context() const { return table_; }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Crypto.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace burraco {
@@ -10,6 +11,8 @@ namespace {
 
 constexpr int Attempts = 5;
 constexpr std::chrono::milliseconds PauseStep{25};
+/// Between the name of the file that a temporary file will replace and the random id that keeps writers apart.
+constexpr std::string_view TemporaryMark = ".tmp-";
 
 /// Absolute, without dot names and without a separator at the end.
 Path Normal(const Path& path) {
@@ -35,7 +38,7 @@ void DeckCacheFiles::Move(const Path& from, const Path& to) const {
 
 void DeckCacheFiles::WriteAtomic(const Path& path, QByteArrayView bytes) const {
     files_.CreateFolders(path.parent_path());
-    const Path temporary = WithSuffix(path, ".tmp-" + Crypto::RandomId());
+    const Path temporary = WithSuffix(path, std::string(TemporaryMark) + Crypto::RandomId());
     try {
         files_.WriteDurably(temporary, bytes, CreateMode::Exclusive);
         Move(temporary, path);
@@ -43,6 +46,15 @@ void DeckCacheFiles::WriteAtomic(const Path& path, QByteArrayView bytes) const {
         files_.TryRemove(temporary);
         throw;
     }
+}
+
+bool DeckCacheFiles::IsTemporary(const Path& path) {
+    const std::string name = path.filename().string();
+    const std::size_t at = name.rfind(TemporaryMark);
+    if (at == std::string::npos || at == 0) return false;
+    const std::string_view guid = std::string_view(name).substr(at + TemporaryMark.size());
+    const auto lowerHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    return guid.size() == 32 && std::ranges::all_of(guid, lowerHex);
 }
 
 bool DeckCacheFiles::DeleteInside(const Path& folder, const Path& target) const {

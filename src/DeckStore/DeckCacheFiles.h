@@ -21,6 +21,8 @@ public:
     /// Both throw `IoError`.
     void Move(const Path& from, const Path& to) const;
     void WriteAtomic(const Path& path, QByteArrayView bytes) const;
+    /// Whether `path` has the name that `WriteAtomic` gives a file before it takes the place of another.
+    static bool IsTemporary(const Path& path);
 
     /// True when `target` is gone afterwards. It is left alone unless it lies strictly inside `folder`, and that in
     /// the cache, with no link on the way.

@@ -12,18 +12,7 @@ namespace {
 using namespace DeckStoreLimits;
 
 constexpr std::int64_t MaxPointerBytes = 80;
-constexpr std::string_view TemporaryMark = ".tmp-";
 constexpr std::string_view DeckFolderPrefix = "deck-";
-
-/// A name that `DeckCacheFiles::WriteAtomic` gives a file before it takes the place of another.
-bool IsTemporary(const Path& path) {
-    const std::string name = path.filename().string();
-    const std::size_t at = name.rfind(TemporaryMark);
-    if (at == std::string::npos || at == 0) return false;
-    const std::string_view guid = std::string_view(name).substr(at + TemporaryMark.size());
-    const auto lowerHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
-    return guid.size() == 32 && std::ranges::all_of(guid, lowerHex);
-}
 
 /// What `action` returns, or the empty value of its type when storage fails.
 template <typename Action>
@@ -172,7 +161,7 @@ void DeckPackCache::Release(const DeckInstallLease& lease) {
 
 void DeckPackCache::RemoveTemporaries(const Path& folder) {
     for (const FolderEntry& entry : TryList(folder)) {
-        if (!entry.isFolder && IsTemporary(entry.path)) disk_.DeleteInside(folder, entry.path);
+        if (!entry.isFolder && DeckCacheFiles::IsTemporary(entry.path)) disk_.DeleteInside(folder, entry.path);
     }
 }
 

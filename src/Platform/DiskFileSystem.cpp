@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ranges>
 
 namespace burraco {
 
@@ -149,8 +150,24 @@ std::unique_ptr<OutputFile> DiskFileSystem::Create(const Path& path, CreateMode 
 }
 
 void DiskFileSystem::CreateFolders(const Path& folder) {
+    std::vector<Path> missing;
+    for (Path level = folder; level.has_relative_path() && !fs::exists(OwnStatus(level)); level = level.parent_path()) {
+        if (level.has_filename()) missing.push_back(level);
+    }
+    if (missing.empty() && !fs::is_directory(TargetStatus(folder))) {
+        Fail("create", folder, std::make_error_code(std::errc::not_a_directory));
+    }
+    // A folder's name is kept in its parent: until that is flushed, a power cut can take the folder away with every
+    // file that has been flushed into it since.
+    for (const Path& level : std::views::reverse(missing)) {
+        MakeFolder(level);
+        FlushFolder(level.has_parent_path() ? level.parent_path() : Path("."));
+    }
+}
+
+void DiskFileSystem::MakeFolder(const Path& folder) {
     std::error_code error;
-    fs::create_directories(folder, error);
+    fs::create_directory(folder, error);
     if (error) Fail("create", folder, error);
 }
 

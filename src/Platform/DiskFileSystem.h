@@ -21,6 +21,8 @@ public:
 protected:
     /// `Move` without the flush.
     static void Rename(const Path& from, const Path& to);
+    /// One folder of `CreateFolders`, without the flush. The parent exists; the folder may too.
+    virtual void MakeFolder(const Path& folder);
 };
 
 } // namespace burraco

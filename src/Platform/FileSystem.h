@@ -72,6 +72,8 @@ public:
     virtual std::unique_ptr<InputFile> Open(const Path& path) = 0;
     /// The file is readable by its owner only.
     virtual std::unique_ptr<OutputFile> Create(const Path& path, CreateMode mode) = 0;
+    /// Makes the folder and whichever folders above it are missing. Each one made is flushed into its parent, as by
+    /// `FlushFolder`, before the next, so that what is later flushed inside survives a power cut with its folder.
     virtual void CreateFolders(const Path& folder) = 0;
     /// Renames a file or folder. A file at `to` is replaced atomically, and the rename survives a power cut.
     virtual void Move(const Path& from, const Path& to) = 0;

@@ -38,7 +38,7 @@ public:
     /// Reads only the header now; null when the file is missing or no picture. A copy of half the size beside it,
     /// named as `HalfSizePath` says, is read instead whenever half the size is wanted.
     static TexturePtr FromFile(const QString& path);
-    /// "room.png" for "room.half.png".
+    /// "room.half.png" for "room.png".
     static QString HalfSizePath(const QString& path);
 
     QSize Size() const { return size_; }

@@ -1,7 +1,7 @@
 #include "App/AppTest.h"
+#include "App/TablePlayback.h"
 #include "Locale/CardLabel.h"
 #include "Platform/FrameLoop.h"
-#include "Support/Main/LogCapture.h"
 
 namespace burraco {
 namespace {
@@ -121,17 +121,24 @@ TEST_F(TableInput, WithReducedMotionMovesLandAtOnceAndTheOthersPlayATenthOfASeco
 }
 
 TEST_F(TableInput, LettingTheComputerSeatsPlayOnThePersonsTurnOnlyRedrawsOnce) {
-    ASSERT_TRUE(Table().round.HumanTurn());
-    const ObservationDto before = app.Observation();
-    const LogCapture log;
-    app.View().PlayComputerSeats();
-    app.Settle();
-    EXPECT_FALSE(Table().activity.busy);
-    EXPECT_EQ(app.Observation(), before);
-    const std::string lines = log.Text();
-    std::size_t redraws = 0;
-    for (std::size_t at = 0; (at = lines.find("[TablePreview] turn=", at)) != std::string::npos; ++at) ++redraws;
-    EXPECT_EQ(redraws, 1u);
+    struct CountingHost final : TableHost {
+        void Render() override { ++redraws; }
+        void QueueRender() override {}
+        void StartNewGame(std::string_view) override {}
+        void ShowRecovery() override { ++recoveries; }
+        int redraws = 0, recoveries = 0;
+    } host;
+    TableContext table(host, app.Services(), screen.Root());
+    table.round.DealDemonstration(table.settings.Rules(), LocalTableSession::DefaultDemonstrationTurn);
+    ASSERT_TRUE(table.round.HumanTurn());
+    const ObservationDto before = table.round.Observation();
+    TablePlayback playback(table);
+    playback.PlayComputerSeats();
+    screen.Advance();
+    EXPECT_FALSE(table.activity.busy);
+    EXPECT_EQ(table.round.Observation(), before);
+    EXPECT_EQ(host.redraws, 1);
+    EXPECT_EQ(host.recoveries, 0);
 }
 
 TEST_F(TableInput, ZoomingOutShowsTheSeatsAndTheCentreButtonComesBack) {

@@ -95,9 +95,10 @@ TEST_F(Cache, EveryFileOfAVersionReachesTheDiskBeforeItGoesLive) {
     ASSERT_EQ(Install(first), DeckStoreFailure::None);
     const auto journal = files.Journal();
     const Path version = cache.TryGetInstall(Kyoto)->Folder();
-    const auto at = [&](Kind kind, const std::function<bool(const Path&)>& matches) {
-        const auto found = std::ranges::find_if(
-            journal, [&](const auto& landmark) { return landmark.kind == kind && matches(landmark.path); });
+    const auto at = [&](Kind kind, const std::function<bool(const Path&)>& matches, std::ptrdiff_t from = 0) {
+        const auto found = std::ranges::find_if(journal.begin() + from, journal.end(), [&](const auto& landmark) {
+            return landmark.kind == kind && matches(landmark.path);
+        });
         return found - journal.begin();
     };
     const auto is = [](const Path& wanted) { return [wanted](const Path& path) { return path == wanted; }; };
@@ -117,6 +118,19 @@ TEST_F(Cache, EveryFileOfAVersionReachesTheDiskBeforeItGoesLive) {
     EXPECT_LT(at(Kind::FolderFlushed, is(content)), inPlace);
     EXPECT_LT(inPlace, at(Kind::FolderFlushed, is(version.parent_path())));
     EXPECT_LT(at(Kind::FolderFlushed, is(version.parent_path())), live);
+
+    // A folder that a power cut could take away would take the version with it.
+    for (const Path& made : {cache.Root(), cache.Root() / "packs", version.parent_path()}) {
+        const auto madeAt = at(Kind::FolderMade, is(made));
+        const auto named = at(Kind::FolderFlushed, is(made.parent_path()), madeAt);
+        const auto firstInside =
+            std::ranges::find_if(
+                journal,
+                [&](const auto& landmark) { return landmark.path.native().starts_with((made / "").native()); }) -
+            journal.begin();
+        EXPECT_LT(madeAt, named) << made;
+        EXPECT_LT(named, firstInside) << made;
+    }
 }
 
 TEST_F(Cache, AStartRemovesWhatInterruptedWritesLeft) {

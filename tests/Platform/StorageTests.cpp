@@ -60,6 +60,26 @@ TEST_F(Storage, RemovingNeverFollowsALink) {
     EXPECT_TRUE(files.Exists(folder / "outside/kept"));
 }
 
+TEST_F(Storage, EachFolderMadeIsFlushedIntoItsParentAndNoneOverAFile) {
+    using Kind = FailingFileSystem::Landmark::Kind;
+    files.CreateFolders(folder / "a");
+    files.CreateFolders(folder / "a/b/c/");
+    files.CreateFolders(folder / "a/b");
+    std::vector<std::pair<Kind, Path>> steps;
+    for (const auto& [kind, path] : files.Journal()) steps.emplace_back(kind, path);
+    EXPECT_THAT(steps,
+                testing::ElementsAre(
+                    std::pair(Kind::FolderMade, folder / "a"), std::pair(Kind::FolderFlushed, folder.Root()),
+                    std::pair(Kind::FolderMade, folder / "a/b"), std::pair(Kind::FolderFlushed, folder / "a"),
+                    std::pair(Kind::FolderMade, folder / "a/b/c"), std::pair(Kind::FolderFlushed, folder / "a/b")));
+
+    files.Write(folder / "a/file", "x");
+    EXPECT_THROW(files.CreateFolders(folder / "a/file"), IoError);
+    EXPECT_THROW(files.CreateFolders(folder / "a/file/"), IoError);
+    EXPECT_THROW(files.CreateFolders(folder / "a/file/d"), IoError);
+    EXPECT_EQ(files.Read(folder / "a/file"), "x");
+}
+
 TEST_F(Storage, PreferencesSurviveARestart) {
     const std::string awkward = " a=b\r\n%0A ñ\\ ";
     FilePreferences first(files, folder.Root());

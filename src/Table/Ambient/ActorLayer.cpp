@@ -15,14 +15,6 @@ struct ShadowCopy {
 
 constexpr std::array<ShadowCopy, 3> ShadowCopies = {{{{-1, 3}, 0.025}, {{0, 4}, 0.065}, {{1, 5}, 0.025}}};
 
-/// The shader is the reference for `Unpack`, which does its work without a render target: a build without it is not
-/// the one whose clips were checked.
-void RequireShader() {
-    if (!Resources::Find("Corvel/Cards/PackedVideoAlpha", ".glsl")) {
-        throw InvalidOperationError("Required ambient alpha shader missing.");
-    }
-}
-
 TexturePtr LoadPoster(std::string_view role) {
     auto poster = Resources::LoadTexture("TablePreview/Actors/" + std::string(role) + "-home");
     if (!poster) throw InvalidOperationError("Required actor poster missing: " + std::string(role));
@@ -81,9 +73,7 @@ QRect ActorLayer::Difference(const QImage& before, const QImage& after) {
     return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-ActorLayer::ActorLayer(std::string_view role) : poster_(LoadPoster(role)), shown_(poster_) {
-    RequireShader();
-}
+ActorLayer::ActorLayer(std::string_view role) : poster_(LoadPoster(role)), shown_(poster_) {}
 
 ActorLayer::~ActorLayer() {
     if (layer_) layer_->Remove();

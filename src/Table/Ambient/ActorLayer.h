@@ -20,7 +20,7 @@ public:
     /// The smallest box that holds every pixel in which two pictures of the same size differ.
     static QRect Difference(const QImage& before, const QImage& after);
 
-    /// Throws `InvalidOperationError` when the unpacking shader or the role's poster is missing.
+    /// Throws `InvalidOperationError` when the role's poster is missing.
     explicit ActorLayer(std::string_view role);
     ~ActorLayer();
     ActorLayer(const ActorLayer&) = delete;

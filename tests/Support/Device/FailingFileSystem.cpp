@@ -103,6 +103,11 @@ void FailingFileSystem::CreateFolders(const Path& folder) {
     DiskFileSystem::CreateFolders(folder);
 }
 
+void FailingFileSystem::MakeFolder(const Path& folder) {
+    DiskFileSystem::MakeFolder(folder);
+    Note(Landmark::Kind::FolderMade, folder);
+}
+
 void FailingFileSystem::Move(const Path& from, const Path& to) {
     Step();
     Rename(from, to);

@@ -14,9 +14,10 @@ public:
     /// `Once` is a passing fault. `FromThenOn` leaves the disk as a crash at that moment would.
     enum class Mode { Once, FromThenOn };
 
-    /// A step that decides what a power cut would leave: a file or folder flushed, or a move done, to `path`.
+    /// A step that decides what a power cut would leave: a folder made, a file or folder flushed, or a move done, to
+    /// `path`.
     struct Landmark {
-        enum class Kind { FileFlushed, FolderFlushed, Moved };
+        enum class Kind { FolderMade, FileFlushed, FolderFlushed, Moved };
 
         Kind kind;
         Path path;
@@ -44,6 +45,8 @@ public:
 private:
     class Input;
     class Output;
+
+    void MakeFolder(const Path& folder) override;
 
     void Step();
     void Note(Landmark::Kind kind, const Path& path);
