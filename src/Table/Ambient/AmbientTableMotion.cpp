@@ -1,7 +1,9 @@
 #include "Table/Ambient/AmbientTableMotion.h"
 
+#include "Contracts/Errors.h"
 #include "Platform/FrameLoop.h"
 #include "Platform/Log.h"
+#include "Platform/Resources.h"
 #include "Table/AmbientActorLayout.h"
 #include "Ui/Panel.h"
 
@@ -18,10 +20,19 @@ double Now() {
     return FrameLoop::Current().Now();
 }
 
+/// The unpacking shader is the reference for `ActorLayer::Unpack`, which does the same work without a render target:
+/// a build without it is not the one whose clips were checked against it. The actors start only once it is found.
+std::uint64_t AfterFindingTheShader(std::uint64_t seed) {
+    if (!Resources::Find("Corvel/Cards/PackedVideoAlpha", ".glsl")) {
+        throw InvalidOperationError("Required ambient alpha shader missing.");
+    }
+    return seed;
+}
+
 } // namespace
 
 AmbientTableMotion::AmbientTableMotion(const VideoPlayer::Factory& makePlayer, ReadProbe readProbe, std::uint64_t seed)
-    : seeds_(seed),
+    : seeds_(AfterFindingTheShader(seed)),
       hand_(Hand, makePlayer, seeds_.NextUInt64()),
       opponent_(Opponent, makePlayer, seeds_.NextUInt64()),
       schedule_(Now(), seeds_.NextUInt64()),
