@@ -62,12 +62,14 @@ public:
         return hash;
     }
 
-    bool operator==(const TextOrderKey& other) const { return bytes_ == other.bytes_; }
+    bool operator==(const TextOrderKey& other) const { return size_ == other.size_ && bytes_ == other.bytes_; }
     std::strong_ordering operator<=>(const TextOrderKey& other) const {
         for (int word = 0; word < WordCount; ++word)
             if (const std::uint64_t mine = Word(word), theirs = other.Word(word); mine != theirs)
                 return mine <=> theirs;
-        return std::strong_ordering::equal;
+        // Unused bytes are the place of "-1,", the first of all, so a key can match the start of a longer one byte for
+        // byte. It is that key's beginning, and sorts first, as a text does before its continuation.
+        return size_ <=> other.size_;
     }
 
 private:
@@ -132,25 +134,27 @@ void OrderByKeys(std::vector<T>& items, const std::vector<TextOrderKey>& keys) {
 
 } // namespace detail
 
+/// How often items share a key, which decides how the first of each is found; the result is the same either way.
+enum class SharedKeys {
+    /// The items are sorted, and the repeats that follow the first of a key are dropped.
+    Few,
+    /// The first item of each key is found by hashing the keys, and only those items are sorted.
+    Many,
+};
+
 /// Sorts by a `TextOrderKey`, which is made once for each item, and keeps the first item of every key. The working
 /// lists stay with the thread, so that a search that sorts for every position allocates nothing once they have grown;
 /// `keyOf` must not sort in turn.
 template <class T>
-void SortDistinct(std::vector<T>& items, auto keyOf) {
+void SortFirstOfEachKey(std::vector<T>& items, auto keyOf, SharedKeys shared = SharedKeys::Few) {
     thread_local std::vector<TextOrderKey> keys;
     keys.clear();
-    for (const T& item : items) keys.push_back(std::invoke(keyOf, item));
-    detail::OrderByKeys(items, keys);
-}
-
-/// As `SortDistinct`, for items of which many share a key: the first item of each key is found by hashing the keys,
-/// and only those items are sorted.
-template <class T>
-void SortFirstOfEachKey(std::vector<T>& items, auto keyOf) {
-    thread_local std::vector<TextOrderKey> keys;
+    if (shared == SharedKeys::Few) {
+        for (const T& item : items) keys.push_back(std::invoke(keyOf, item));
+        return detail::OrderByKeys(items, keys);
+    }
     thread_local std::vector<int> slots;
     thread_local std::vector<T> firsts;
-    keys.clear();
     firsts.clear();
     constexpr int Empty = -1;
     const std::size_t mask = std::bit_ceil(2 * items.size() + 1) - 1;

@@ -88,12 +88,22 @@ TEST(TextOrderKey, SortsAsTheTextsAndKeepsTheFirstOfEachKey) {
         return found;
     };
 
-    std::vector<KeyedItem> sorted = items;
-    SortDistinct(sorted, &KeyedItem::Key);
-    EXPECT_EQ(tags(sorted), tags(expected));
-    std::vector<KeyedItem> grouped = items;
-    SortFirstOfEachKey(grouped, &KeyedItem::Key);
-    EXPECT_EQ(tags(grouped), tags(expected));
+    for (const SharedKeys shared : {SharedKeys::Few, SharedKeys::Many}) {
+        std::vector<KeyedItem> sorted = items;
+        SortFirstOfEachKey(sorted, &KeyedItem::Key, shared);
+        EXPECT_EQ(tags(sorted), tags(expected));
+    }
+}
+
+TEST(TextOrderKey, AKeyThatALongerOneContinuesDiffersFromItAndSortsFirst) {
+    // The place of "-1," is that of an unused byte.
+    TextOrderKey shorter, longer;
+    shorter.Add(5);
+    longer.Add(5);
+    longer.Add(-1);
+    EXPECT_FALSE(shorter == longer);
+    EXPECT_NE(shorter.Hash(), longer.Hash());
+    EXPECT_TRUE(shorter < longer);
 }
 
 TEST(GameAction, ReadsOnlyCanonicalDocuments) {

@@ -39,7 +39,7 @@ RerivChoices::RerivChoices(const DecisionV3Dto& decision, std::span<const Action
     : decision_(RerivDecision::FromDto(decision)), source_(decision.observation) {
     RequireMoves(!legal.empty());
     std::vector<RerivMove> distinct = decision_.moves;
-    SortDistinct(distinct, &RerivMove::OrderKey);
+    SortFirstOfEachKey(distinct, &RerivMove::OrderKey);
     if (distinct.size() != legal.size() || !SameActions(legal, decision.legalActions))
         throw ArgumentError("Legal actions must match the decision.", "legal");
     representatives_ = ClassesOf(Turn(), std::move(distinct));

@@ -124,7 +124,7 @@ std::vector<BrazilAction> BrazilTurnRules::Moves() const {
     moves.reserve(std::max(UsualMoveCount, 2 * hand_.Count()));
     if (position_.phase == Phase::Draw) AddDraws(moves);
     if (position_.phase == Phase::Play) AddMeldMoves(moves, -1);
-    SortDistinct(moves, &BrazilAction::OrderKey);
+    SortFirstOfEachKey(moves, &BrazilAction::OrderKey);
     if (position_.phase == Phase::Play) AddDiscards(moves);
     return moves;
 }

@@ -143,7 +143,8 @@ TextOrderKey ClassOrderKey(const RerivTurn& turn, const RerivMove& move) {
 }
 
 std::vector<RerivMove> Representatives(const RerivTurn& turn, std::vector<RerivMove> moves) {
-    SortFirstOfEachKey(moves, [&](const RerivMove& move) { return ClassOrderKey(turn, move); });
+    SortFirstOfEachKey(
+        moves, [&](const RerivMove& move) { return ClassOrderKey(turn, move); }, SharedKeys::Many);
     return moves;
 }
 

@@ -57,7 +57,7 @@ std::vector<RerivMove> RerivEngine::LegalMoves(const RerivTurn& turn) {
     }
     moves.reserve(UsualMoveCount);
     AddMeldMoves(turn, moves);
-    SortDistinct(moves, &RerivMove::OrderKey);
+    SortFirstOfEachKey(moves, &RerivMove::OrderKey);
     // Discards come last, and their keys differ in the card alone.
     TextOrderKey::ForEachInOrder(turn.hand, true, [&](int card) { AddIfLegal(turn, RerivMove::Discard(card), moves); });
     return moves;
