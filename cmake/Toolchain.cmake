@@ -19,13 +19,16 @@ add_link_options(LINKER:--as-needed)
 add_compile_options(-ffp-contract=off)
 
 # Counting a set's cards is the engines' commonest step, and the x86-64 baseline has no instruction for it, so each
-# count is a call. Every processor that runs a phone or a current desktop has one; the count, and so every byte the
-# engines write, is the same either way. Turn it off for a processor older than that.
-option(BURRACO_POPCNT "Count bits with the x86-64 instruction" ON)
-if(BURRACO_POPCNT AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
+# count is a call. A program built with the instruction dies at its first count on a processor without it (QEMU's
+# default model, for one), so it is used only when the machine that configures the build has it; a build meant for
+# other machines turns the option off. The count, and so every byte the engines write, is the same either way.
+option(BURRACO_POPCNT "Count bits with the x86-64 instruction where the configuring machine has it" ON)
+if(BURRACO_POPCNT AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$" AND NOT CMAKE_CROSSCOMPILING)
     include(CheckCXXCompilerFlag)
+    include(CheckCXXSourceRuns)
     check_cxx_compiler_flag(-mpopcnt BURRACO_HAS_MPOPCNT)
-    if(BURRACO_HAS_MPOPCNT)
+    check_cxx_source_runs("int main() { return __builtin_cpu_supports(\"popcnt\") ? 0 : 1; }" BURRACO_CPU_HAS_POPCNT)
+    if(BURRACO_HAS_MPOPCNT AND BURRACO_CPU_HAS_POPCNT)
         add_compile_options(-mpopcnt)
     endif()
 endif()

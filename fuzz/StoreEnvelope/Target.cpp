@@ -5,7 +5,7 @@ namespace burraco::fuzz {
 namespace {
 
 const QByteArray Modulus(384, '\xC5');
-const DeckStoreTrust Trust{"store.example", DeckStoreKey::FromBase64("0123456789abcdef", Modulus.toBase64())};
+const DeckStoreTrust Trust{"store.example", *DeckStoreKey::FromBase64("0123456789abcdef", Modulus.toBase64())};
 
 std::string Payload() {
     return fmt::format(R"({{"schema":"corvel-deck-store-v1","revision":7,"decks":[{{"id":"kyoto","names":{0},)"

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace burraco {
 
@@ -67,7 +68,6 @@ public:
     explicit Generator(const PlayRules& rules)
         : rules_(rules), hand_(rules.hand_), wilds_(rules.hand_ & CardSet::Wilds()) {
         found_.reserve(2 * hand_.Count());
-        order_.clear();
     }
 
     std::vector<GameAction> Run() && {
@@ -78,6 +78,8 @@ public:
 
         std::ranges::sort(order_);
         PutInOrder();
+        order_.clear();
+        SpareOrder() = std::move(order_);
         return std::move(found_);
     }
 
@@ -181,14 +183,16 @@ private:
     std::vector<GameAction> found_;
     using Order = std::vector<std::pair<std::uint64_t, std::size_t>>;
 
-    static Order& ThreadOrder() {
-        thread_local Order order;
-        return order;
+    /// The storage that the last generator to run on this thread gave back, so that listing the moves allocates for
+    /// the moves alone.
+    static Order& SpareOrder() {
+        thread_local Order spare;
+        return spare;
     }
 
-    /// The order key and the position in `found_` of each move. It stays with the thread, so that listing the moves
-    /// allocates for the moves alone.
-    Order& order_ = ThreadOrder();
+    /// The order key and the position in `found_` of each move. Each generator owns its list, so two on one thread
+    /// cannot disturb each other; it takes the thread's spare storage and gives it back once it has run.
+    Order order_ = std::exchange(SpareOrder(), {});
 };
 
 std::vector<GameAction> PlayRules::Moves() const {
