@@ -77,11 +77,7 @@ bool Window::event(QEvent* event) {
 
     switch (event->type()) {
         case QEvent::Expose:
-        case QEvent::Resize:
-        case QEvent::ScreenChangeInternal:
-            panel_.Resize(CurrentViewport().LayoutSize());
-            ShowWhole();
-            return QWindow::event(event);
+        case QEvent::Resize: ShowWhole(); return QWindow::event(event);
         case QEvent::MouseButtonPress: Mouse(EventType::PointerDown, *point); break;
         case QEvent::MouseMove: Mouse(EventType::PointerMove, *point); break;
         case QEvent::MouseButtonRelease: Mouse(EventType::PointerUp, *point); break;
@@ -116,6 +112,7 @@ void Window::Draw() {
 }
 
 void Window::ShowWhole() {
+    panel_.Resize(CurrentViewport().LayoutSize());
     renderer_.ShowWhole();
     FrameLoop::Current().RequestFrame();
 }

@@ -32,7 +32,8 @@ private:
     Viewport CurrentViewport() const;
     QPointF ToLayout(QPointF windowPosition) const;
     void Draw();
-    /// After the window system lost what the window showed, or changed its size.
+    /// After the window system lost what the window showed, or changed its size or screen: lays the panel out for the
+    /// size, and shows all of it.
     void ShowWhole();
     void UpdatePause();
     void UpdateScreen();
