@@ -21,7 +21,8 @@ public:
     explicit DeckStoreRuntime(const Device& device, DeckStoreTrust trust = DeckStoreTrust::Shipped());
 
     /// A listener's error is logged and does not keep the others from being called. Any thread may subscribe, and
-    /// unsubscribe by dropping the subscription; listeners are called on the main thread.
+    /// unsubscribe by dropping the subscription, which waits for the listener if the main thread is running it;
+    /// listeners are called on the main thread.
     [[nodiscard]] Subscription OnChanged(Listener listener);
     void Raise(const std::optional<std::string>& deckId = std::nullopt) const { changed_.Emit(deckId); }
 

@@ -187,10 +187,14 @@ TEST_F(ServerCoachTest, ALateAnswerOrSuggestionIsDropped) {
 
     const LogCapture late;
     const std::size_t sent = backend.Requests().size();
+    // The analysis reaches the client only once the app has gone.
+    backend.Hold();
     screen.Tap("AI move");
     WaitUntil([&] { return backend.Requests().size() > sent; });
     EXPECT_EQ(backend.Requests().back().path, "/api/v2/coach/analyses");
     app.Stop();
+    backend.Release();
+    WaitUntil([&] { return backend.ReleasedAreClosed(); });
     PassTime(0.1);
     EXPECT_FALSE(late.Contains("[CoachAnalysis]") || late.Contains("Coach analysis unavailable")) << late.Text();
     EXPECT_TRUE(screen.Root()->Children().empty());

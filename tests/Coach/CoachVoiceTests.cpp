@@ -19,6 +19,12 @@ namespace {
 
 using Codes = std::vector<std::string>;
 
+/// Qt lists the speech engines once, when the first is asked for, so the tests' engine is made known before any test.
+class TestSpeechEngines : public testing::Environment {
+    void SetUp() override { QCoreApplication::addLibraryPath(TEST_PLUGIN_FOLDER); }
+};
+const testing::Environment* const testSpeechEngines = testing::AddGlobalTestEnvironment(new TestSpeechEngines);
+
 class CoachVoice : public testing::Test {
 protected:
     /// As the plug-in does, from a thread of its own.
@@ -132,7 +138,6 @@ TEST(DesktopSpeech, ReportsAMissingEngineFromItsThreadAndHasNoDictation) {
 }
 
 TEST(DesktopSpeech, EndsEveryTextWithAStatusThoughTheEngineNeverBeginsOrNeverEnds) {
-    QCoreApplication::addLibraryPath(TEST_PLUGIN_FOLDER);
     ASSERT_TRUE(QTextToSpeech::availableEngines().contains("silent"));
     const QString text(50, u'a');
     const double endLimit = DesktopSpeech::StartLimitSeconds + 50 / DesktopSpeech::SlowestCharactersPerSecond;

@@ -321,12 +321,14 @@ TEST_F(Store, ListenersComeAndGoFromAnyThreadWhileTheMainThreadAnnounces) {
 TEST(DeckTransferPolicy, NumbersAPermitForEachDownloadThatMayGoAndForNoOther) {
     using Start = DeckTransferStart;
     using enum MobileDataConsent;
+    // Other tests in the process may have had permits, so the numbers count from one taken here.
+    const std::int64_t earlier = DeckTransferPolicy::Begin(Kyoto, NetworkKind::LocalArea, NotGiven).permit->Request();
+    EXPECT_GE(earlier, 1);
     EXPECT_EQ(DeckTransferPolicy::Begin(Kyoto, NetworkKind::Unavailable, Given).start, Start::NoConnection);
     const DeckTransferAdmission asking = DeckTransferPolicy::Begin(Kyoto, NetworkKind::MobileData, NotGiven);
     EXPECT_EQ(asking.start, Start::AskMobileData);
     EXPECT_FALSE(asking.permit);
 
-    // The test has its process to itself, so these are the run's first two permits.
     const DeckTransferAdmission first = DeckTransferPolicy::Begin(Kyoto, NetworkKind::LocalArea, NotGiven);
     const DeckTransferAdmission second = DeckTransferPolicy::Begin("fes", NetworkKind::MobileData, Given);
     ASSERT_TRUE(first.permit && second.permit);
@@ -334,8 +336,8 @@ TEST(DeckTransferPolicy, NumbersAPermitForEachDownloadThatMayGoAndForNoOther) {
     const auto fields = [](const DeckTransferPermit& permit) {
         return std::tuple(permit.DeckId(), permit.Request(), permit.MobileDataConsented());
     };
-    EXPECT_EQ(fields(*first.permit), std::tuple(Kyoto, 1, false));
-    EXPECT_EQ(fields(*second.permit), std::tuple("fes", 2, true));
+    EXPECT_EQ(fields(*first.permit), std::tuple(Kyoto, earlier + 1, false));
+    EXPECT_EQ(fields(*second.permit), std::tuple("fes", earlier + 2, true));
     EXPECT_EQ(DeckTransferPolicy::Watch(*first.permit, NetworkKind::MobileData), DeckTransferWatch::StopForMobileData);
     EXPECT_EQ(DeckTransferPolicy::Watch(*second.permit, NetworkKind::MobileData), DeckTransferWatch::Continue);
 
@@ -351,7 +353,7 @@ TEST(DeckTransferPolicy, NumbersAPermitForEachDownloadThatMayGoAndForNoOther) {
     }
     std::ranges::sort(requests);
     std::vector<std::int64_t> expected(requests.size());
-    std::iota(expected.begin(), expected.end(), 3);
+    std::iota(expected.begin(), expected.end(), earlier + 3);
     EXPECT_EQ(requests, expected);
 }
 

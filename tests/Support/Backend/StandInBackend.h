@@ -33,6 +33,10 @@ public:
     /// A client that trusts this server.
     HttpClient& Client() { return client_; }
     const std::vector<ServedRequest>& Requests() const { return server_.Requests(); }
+    /// See `LoopbackServer`.
+    void Hold() { server_.Hold(); }
+    void Release() { server_.Release(); }
+    bool ReleasedAreClosed() const { return server_.ReleasedAreClosed(); }
 
     void AddAccount(const QString& email, const QString& password, const QString& alias);
     bool HasAccount(const QString& email) const { return accounts_.contains(email); }

@@ -35,7 +35,8 @@ QByteArray Head(const ServedReply& reply) {
     return QByteArray::fromStdString(head + "\r\n");
 }
 
-void Send(QSslSocket* socket, const ServedReply& reply) {
+/// `leaveOpen` leaves a whole reply's connection for the client to close.
+void Send(QSslSocket* socket, const ServedReply& reply, bool leaveOpen = false) {
     if (reply.manner == Manner::Silent) return;
     socket->write(Head(reply));
     const bool partial = reply.manner == Manner::Stalling || reply.manner == Manner::CutOff;
@@ -45,7 +46,7 @@ void Send(QSslSocket* socket, const ServedReply& reply) {
         QObject::connect(socket, &QSslSocket::encryptedBytesWritten, socket, [socket, body = reply.body] {
             if (socket->encryptedBytesToWrite() == 0) socket->write(body);
         });
-    } else if (reply.manner != Manner::Stalling) {
+    } else if (reply.manner == Manner::CutOff || (reply.manner == Manner::Whole && !leaveOpen)) {
         socket->disconnectFromHost();
     }
 }
@@ -78,10 +79,31 @@ void LoopbackServer::Accept() {
         if (!request) return;
         received->clear();
         requests_.push_back(*request);
-        Send(socket, handler_(*request));
+        ServedReply reply = handler_(*request);
+        if (holding_) {
+            held_.emplace_back(socket, std::move(reply));
+        } else {
+            Send(socket, reply);
+        }
     };
     QObject::connect(socket, &QIODevice::readyRead, socket, receive);
     receive();
+}
+
+void LoopbackServer::Release() {
+    holding_ = false;
+    for (const auto& [socket, reply] : std::exchange(held_, {})) {
+        if (!socket || socket->state() != QAbstractSocket::ConnectedState) continue;
+        // The client closes the connection once it has read the reply, or abandoned it.
+        Send(socket, reply, true);
+        released_.push_back(socket);
+    }
+}
+
+bool LoopbackServer::ReleasedAreClosed() const {
+    return std::ranges::all_of(released_, [](const QPointer<QSslSocket>& socket) {
+        return !socket || socket->state() == QAbstractSocket::UnconnectedState;
+    });
 }
 
 } // namespace burraco

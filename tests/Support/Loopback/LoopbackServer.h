@@ -3,6 +3,7 @@
 #include "Platform/QtHttpClient.h"
 #include "Support/Loopback/ThrowAwayKeys.h"
 
+#include <QPointer>
 #include <QSslServer>
 
 #include <map>
@@ -53,12 +54,22 @@ public:
     /// Everything received so far.
     const std::vector<ServedRequest>& Requests() const { return requests_; }
 
+    /// Keeps back the replies to the requests that arrive from now on, until `Release`.
+    void Hold() { holding_ = true; }
+    /// Sends the replies kept back to the connections that are still open, and from now on answers at once.
+    void Release();
+    /// Whether the client has closed every connection that had a released reply: it has read or abandoned them.
+    bool ReleasedAreClosed() const;
+
 private:
     void Accept();
 
     Handler handler_;
     TlsIdentity identity_;
     std::vector<ServedRequest> requests_;
+    bool holding_ = false;
+    std::vector<std::pair<QPointer<QSslSocket>, ServedReply>> held_;
+    std::vector<QPointer<QSslSocket>> released_;
     QSslServer server_;
 };
 
