@@ -16,6 +16,25 @@ namespace {
 constexpr QSize Tiny(108, 192);
 constexpr Color Red(1, 0, 0), Blue(0, 0, 1);
 
+/// A program that covers its target with `picture`, sampled by the expression `sample` of it, `uv` and `level`.
+std::string CopyShader(std::string_view sample) {
+    return R"(
+#ifdef VERTEX
+layout(location = 0) in vec2 corner;
+out vec2 uv;
+void main() {
+    uv = vec2(0.5 + 0.5 * corner.x, 0.5 - 0.5 * corner.y);
+    gl_Position = vec4(corner, 0.0, 1.0);
+}
+#else
+in vec2 uv;
+uniform sampler2D picture;
+uniform float level;
+out vec4 color;
+void main() { color = )" +
+           std::string(sample) + "; }\n#endif\n";
+}
+
 TEST(Renderer, FadesGroupsAsOneAndNestsRoundedClips) {
     UiHarness screen(Tiny);
     screen.Root()->Restyle().Background(Black);
@@ -60,22 +79,7 @@ TEST(Renderer, MakesAPicturesCoarserLevelsAsTheDriverWould) {
     for (int y = 0; y < noise.height(); ++y) {
         for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, qRgb(x * 37 % 256, y * 91 % 256, (x * y) % 256));
     }
-    const std::string copy = R"(
-#ifdef VERTEX
-layout(location = 0) in vec2 corner;
-out vec2 uv;
-void main() {
-    uv = vec2(0.5 + 0.5 * corner.x, 0.5 - 0.5 * corner.y);
-    gl_Position = vec4(corner, 0.0, 1.0);
-}
-#else
-in vec2 uv;
-uniform sampler2D picture;
-uniform float level;
-out vec4 color;
-void main() { color = textureLod(picture, uv, level); }
-#endif
-)";
+    const std::string copy = CopyShader("textureLod(picture, uv, level)");
     UiHarness screen(Tiny);
     const auto decoded = Texture::FromImage(noise, Texture::Mipmaps::Yes);
     // One level of the picture, pixel for pixel on the screen, from a texture that the driver made the levels of or
@@ -121,21 +125,7 @@ TEST(Renderer, LeavesATargetsCoarserLevelsToTheDriverUnlessGlRunsOnTheProcessor)
             quarters.setPixel(x, y, qRgb(x < 32 ? shade : 0, y < 24 ? shade : 0, (x < 32) == (y < 24) ? 0 : shade));
         }
     }
-    const std::string copy = R"(
-#ifdef VERTEX
-layout(location = 0) in vec2 corner;
-out vec2 uv;
-void main() {
-    uv = vec2(0.5 + 0.5 * corner.x, 0.5 - 0.5 * corner.y);
-    gl_Position = vec4(corner, 0.0, 1.0);
-}
-#else
-in vec2 uv;
-uniform sampler2D picture;
-out vec4 color;
-void main() { color = texture(picture, uv); }
-#endif
-)";
+    const std::string copy = CopyShader("texture(picture, uv)");
     std::optional<Gpu::LevelMaker> maker;
     // Coarser levels are sampled at all these sizes, held halved at the last two. A level missing anywhere would leave
     // the texture incomplete, which draws black.
