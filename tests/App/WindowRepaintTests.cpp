@@ -63,9 +63,10 @@ public:
     /// The window's pixels as the server holds them, for a window of 24 bits a pixel.
     QImage Grab(xcb_window_t window) {
         const auto geometry = Reply(xcb_get_geometry_reply, xcb_get_geometry(Connection(), window));
+        if (!geometry || geometry->depth != 24) return {};
         const auto image = Reply(xcb_get_image_reply, xcb_get_image(Connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0,
                                                                     0, geometry->width, geometry->height, ~0U));
-        if (!image || geometry->depth != 24) return {};
+        if (!image) return {};
         QImage shown(geometry->width, geometry->height, QImage::Format_RGB32);
         const auto* pixels = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image.get()));
         for (int y = 0; y < shown.height(); ++y) {
