@@ -16,6 +16,10 @@ namespace {
 constexpr QSize Tiny(108, 192);
 constexpr Color Red(1, 0, 0), Blue(0, 0, 1);
 
+/// Two triangles over the whole target, for the copying program below.
+constexpr std::array<float, 8> Corners = {-1, -1, 1, -1, -1, 1, 1, 1};
+constexpr std::array<std::uint32_t, 6> Triangles = {0, 1, 2, 2, 1, 3};
+
 /// A program that covers its target with `picture`, sampled by the expression `sample` of it, `uv` and `level`.
 std::string CopyShader(std::string_view sample) {
     return R"(
@@ -87,8 +91,6 @@ TEST(Renderer, MakesAPicturesCoarserLevelsAsTheDriverWould) {
     const auto shownLevel = [&](int level, bool byDriver) {
         const auto target = std::make_shared<RenderTarget>(noise.size() / (1 << level), RenderTarget::Depth::No);
         target->Paint([=](Gpu& gpu) {
-            static constexpr std::array<float, 8> Corners = {-1, -1, 1, -1, -1, 1, 1, 1};
-            static constexpr std::array<std::uint32_t, 6> Triangles = {0, 1, 2, 2, 1, 3};
             auto& gl = gpu.Gl();
             auto& program = gpu.UseProgram(copy);
             program.setUniformValue("picture", 0);
@@ -137,8 +139,6 @@ TEST(Renderer, LeavesATargetsCoarserLevelsToTheDriverUnlessGlRunsOnTheProcessor)
             const auto target =
                 std::make_shared<RenderTarget>(quarters.size(), RenderTarget::Depth::No, Texture::Mipmaps::Yes);
             target->Paint([&, picture = Texture::FromImage(quarters)](Gpu& gpu) {
-                static constexpr std::array<float, 8> Corners = {-1, -1, 1, -1, -1, 1, 1, 1};
-                static constexpr std::array<std::uint32_t, 6> Triangles = {0, 1, 2, 2, 1, 3};
                 maker = gpu.TargetLevelMaker();
                 gpu.UseProgram(copy).setUniformValue("picture", 0);
                 gpu.Bind(picture, 0);
