@@ -187,14 +187,16 @@ TEST_F(ServerCoachTest, ALateAnswerOrSuggestionIsDropped) {
 
     const LogCapture late;
     const std::size_t sent = backend.Requests().size();
-    // The analysis reaches the client only once the app has gone.
     backend.Hold();
     screen.Tap("AI move");
     WaitUntil([&] { return backend.Requests().size() > sent; });
     EXPECT_EQ(backend.Requests().back().path, "/api/v2/coach/analyses");
     app.Stop();
+    // The app gives the analysis up as it stops, before a byte of the answer has been written.
+    ASSERT_NO_THROW(WaitUntil([&] { return backend.HeldAreClosed(); })) << "the request outlives the app";
     backend.Release();
-    WaitUntil([&] { return backend.ReleasedAreClosed(); });
+    // Requests are answered in order, so an answer still on its way would have arrived before this one.
+    Await(backend.Client().Send({.url = QUrl(backend.Configuration().baseUrl + "/v1/me")}, {}));
     PassTime(0.1);
     EXPECT_FALSE(late.Contains("[CoachAnalysis]") || late.Contains("Coach analysis unavailable")) << late.Text();
     EXPECT_TRUE(screen.Root()->Children().empty());

@@ -36,7 +36,7 @@ public:
     /// See `LoopbackServer`.
     void Hold() { server_.Hold(); }
     void Release() { server_.Release(); }
-    bool ReleasedAreClosed() const { return server_.ReleasedAreClosed(); }
+    bool HeldAreClosed() const { return server_.HeldAreClosed(); }
 
     void AddAccount(const QString& email, const QString& password, const QString& alias);
     bool HasAccount(const QString& email) const { return accounts_.contains(email); }

@@ -35,8 +35,7 @@ QByteArray Head(const ServedReply& reply) {
     return QByteArray::fromStdString(head + "\r\n");
 }
 
-/// `leaveOpen` leaves a whole reply's connection for the client to close.
-void Send(QSslSocket* socket, const ServedReply& reply, bool leaveOpen = false) {
+void Send(QSslSocket* socket, const ServedReply& reply) {
     if (reply.manner == Manner::Silent) return;
     socket->write(Head(reply));
     const bool partial = reply.manner == Manner::Stalling || reply.manner == Manner::CutOff;
@@ -46,7 +45,7 @@ void Send(QSslSocket* socket, const ServedReply& reply, bool leaveOpen = false) 
         QObject::connect(socket, &QSslSocket::encryptedBytesWritten, socket, [socket, body = reply.body] {
             if (socket->encryptedBytesToWrite() == 0) socket->write(body);
         });
-    } else if (reply.manner == Manner::CutOff || (reply.manner == Manner::Whole && !leaveOpen)) {
+    } else if (reply.manner == Manner::CutOff || reply.manner == Manner::Whole) {
         socket->disconnectFromHost();
     }
 }
@@ -93,16 +92,13 @@ void LoopbackServer::Accept() {
 void LoopbackServer::Release() {
     holding_ = false;
     for (const auto& [socket, reply] : std::exchange(held_, {})) {
-        if (!socket || socket->state() != QAbstractSocket::ConnectedState) continue;
-        // The client closes the connection once it has read the reply, or abandoned it.
-        Send(socket, reply, true);
-        released_.push_back(socket);
+        if (socket && socket->state() == QAbstractSocket::ConnectedState) Send(socket, reply);
     }
 }
 
-bool LoopbackServer::ReleasedAreClosed() const {
-    return std::ranges::all_of(released_, [](const QPointer<QSslSocket>& socket) {
-        return !socket || socket->state() == QAbstractSocket::UnconnectedState;
+bool LoopbackServer::HeldAreClosed() const {
+    return std::ranges::all_of(held_, [](const auto& held) {
+        return !held.first || held.first->state() == QAbstractSocket::UnconnectedState;
     });
 }
 

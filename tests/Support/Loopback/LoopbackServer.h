@@ -58,8 +58,8 @@ public:
     void Hold() { holding_ = true; }
     /// Sends the replies kept back to the connections that are still open, and from now on answers at once.
     void Release();
-    /// Whether the client has closed every connection that had a released reply: it has read or abandoned them.
-    bool ReleasedAreClosed() const;
+    /// Whether the client has closed every connection whose reply is kept back: it has given those requests up.
+    bool HeldAreClosed() const;
 
 private:
     void Accept();
@@ -69,7 +69,6 @@ private:
     std::vector<ServedRequest> requests_;
     bool holding_ = false;
     std::vector<std::pair<QPointer<QSslSocket>, ServedReply>> held_;
-    std::vector<QPointer<QSslSocket>> released_;
     QSslServer server_;
 };
 
