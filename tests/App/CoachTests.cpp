@@ -1,10 +1,13 @@
 #include "App/AppTest.h"
 #include "Locale/TableLocale.h"
 #include "Platform/FrameLoop.h"
+#include "Platform/MainThread.h"
 #include "Support/Coach/StandInCoach.h"
 #include "Support/Device/Await.h"
 #include "Support/Engines/TableProfiles.h"
 #include "Support/Main/LogCapture.h"
+
+#include <QScopeGuard>
 
 namespace burraco {
 namespace {
@@ -76,6 +79,28 @@ TEST_F(CoachTest, PlaysOneMoveOnTheDeviceOnlyAfterTheDraw) {
     }
     EXPECT_TRUE(log.Contains("[CoachPolicy] mode=beta status=completed"));
 }
+
+/// Passes requests on, and counts those under way.
+class CountedHttp final : public HttpClient {
+public:
+    explicit CountedHttp(HttpClient& inner) : inner_(inner) {}
+
+    Task<HttpResponse> Send(HttpRequest request, std::stop_token token) override {
+        return Count(underWay_, inner_.Send(std::move(request), std::move(token)));
+    }
+    int UnderWay() const { return *underWay_; }
+
+private:
+    /// The count is shared, as a request may end after this client has gone.
+    static Task<HttpResponse> Count(std::shared_ptr<int> underWay, Task<HttpResponse> sending) {
+        ++*underWay;
+        const auto ended = qScopeGuard([&] { --*underWay; });
+        co_return co_await sending;
+    }
+
+    HttpClient& inner_;
+    std::shared_ptr<int> underWay_ = std::make_shared<int>(0);
+};
 
 struct ServerCoachTest : CoachTest {
     ServerCoachTest() {
@@ -171,6 +196,8 @@ TEST_F(ServerCoachTest, ALateAnalysisPlaysNothing) {
 }
 
 TEST_F(ServerCoachTest, ALateAnswerOrSuggestionIsDropped) {
+    CountedHttp http(backend.Client());
+    app.http = &http;
     StartConnected(RuleProfile::Reriv2026Id);
     const std::string before = Moves();
     OpenCoach();
@@ -192,8 +219,9 @@ TEST_F(ServerCoachTest, ALateAnswerOrSuggestionIsDropped) {
     WaitUntil([&] { return backend.Requests().size() > sent; });
     EXPECT_EQ(backend.Requests().back().path, "/api/v2/coach/analyses");
     app.Stop();
-    // The app gives the analysis up as it stops, before a byte of the answer has been written.
-    ASSERT_NO_THROW(WaitUntil([&] { return backend.HeldAreClosed(); })) << "the request outlives the app";
+    // Stopping cancels the request's wait, which ends on the main thread's queue before any answer is written.
+    MainThread::RunPosted();
+    EXPECT_EQ(http.UnderWay(), 0) << "the request outlives the app";
     backend.Release();
     // Requests are answered in order, so an answer still on its way would have arrived before this one.
     Await(backend.Client().Send({.url = QUrl(backend.Configuration().baseUrl + "/v1/me")}, {}));

@@ -36,7 +36,6 @@ public:
     /// See `LoopbackServer`.
     void Hold() { server_.Hold(); }
     void Release() { server_.Release(); }
-    bool HeldAreClosed() const { return server_.HeldAreClosed(); }
 
     void AddAccount(const QString& email, const QString& password, const QString& alias);
     bool HasAccount(const QString& email) const { return accounts_.contains(email); }

@@ -96,10 +96,4 @@ void LoopbackServer::Release() {
     }
 }
 
-bool LoopbackServer::HeldAreClosed() const {
-    return std::ranges::all_of(held_, [](const auto& held) {
-        return !held.first || held.first->state() == QAbstractSocket::UnconnectedState;
-    });
-}
-
 } // namespace burraco

@@ -58,8 +58,6 @@ public:
     void Hold() { holding_ = true; }
     /// Sends the replies kept back to the connections that are still open, and from now on answers at once.
     void Release();
-    /// Whether the client has closed every connection whose reply is kept back: it has given those requests up.
-    bool HeldAreClosed() const;
 
 private:
     void Accept();
