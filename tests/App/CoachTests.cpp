@@ -1,6 +1,7 @@
 #include "App/AppTest.h"
 #include "Locale/TableLocale.h"
 #include "Platform/FrameLoop.h"
+#include "Platform/Http.h"
 #include "Platform/MainThread.h"
 #include "Support/Coach/StandInCoach.h"
 #include "Support/Device/Await.h"
@@ -105,7 +106,7 @@ private:
 struct ServerCoachTest : CoachTest {
     ServerCoachTest() {
         app.backend = backend.Configuration();
-        app.http = &backend.Client();
+        app.http = &http;
     }
     ~ServerCoachTest() override { app.Stop(); }
 
@@ -118,13 +119,14 @@ struct ServerCoachTest : CoachTest {
         app.StartRound(profile, 42);
         Await(app.Services().commerce.Backend().ConnectGuestAsync(Language::English, {}));
     }
-    /// Requests are answered in order, so whatever was under way has had its answer after this.
+    /// Until every request has had its answer or been given up, and the table has settled.
     void LetRepliesArrive() {
-        Await(app.Services().commerce.Backend().RefreshProfileAsync({}));
+        WaitUntil([&] { return http.UnderWay() == 0; });
         app.Settle();
     }
 
     StandInBackend backend{app.device.clock};
+    CountedHttp http{backend.Client()};
     StandInCoach coach{backend};
 };
 
@@ -196,8 +198,6 @@ TEST_F(ServerCoachTest, ALateAnalysisPlaysNothing) {
 }
 
 TEST_F(ServerCoachTest, ALateAnswerOrSuggestionIsDropped) {
-    CountedHttp http(backend.Client());
-    app.http = &http;
     StartConnected(RuleProfile::Reriv2026Id);
     const std::string before = Moves();
     OpenCoach();
@@ -223,8 +223,8 @@ TEST_F(ServerCoachTest, ALateAnswerOrSuggestionIsDropped) {
     MainThread::RunPosted();
     EXPECT_EQ(http.UnderWay(), 0) << "the request outlives the app";
     backend.Release();
-    // Requests are answered in order, so an answer still on its way would have arrived before this one.
-    Await(backend.Client().Send({.url = QUrl(backend.Configuration().baseUrl + "/v1/me")}, {}));
+    // A request that had been kept would have its answer now, and whatever that touches would show below.
+    WaitUntil([&] { return http.UnderWay() == 0; });
     PassTime(0.1);
     EXPECT_FALSE(late.Contains("[CoachAnalysis]") || late.Contains("Coach analysis unavailable")) << late.Text();
     EXPECT_TRUE(screen.Root()->Children().empty());
