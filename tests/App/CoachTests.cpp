@@ -87,20 +87,20 @@ public:
     explicit CountedHttp(HttpClient& inner) : inner_(inner) {}
 
     Task<HttpResponse> Send(HttpRequest request, std::stop_token token) override {
-        return Count(underWay_, inner_.Send(std::move(request), std::move(token)));
+        return Count(open_, inner_.Send(std::move(request), std::move(token)));
     }
-    int UnderWay() const { return *underWay_; }
+    std::size_t OpenCount() const { return *open_; }
 
 private:
     /// The count is shared, as a request may end after this client has gone.
-    static Task<HttpResponse> Count(std::shared_ptr<int> underWay, Task<HttpResponse> sending) {
-        ++*underWay;
-        const auto ended = qScopeGuard([&] { --*underWay; });
+    static Task<HttpResponse> Count(std::shared_ptr<std::size_t> open, Task<HttpResponse> sending) {
+        ++*open;
+        const auto ended = qScopeGuard([&] { --*open; });
         co_return co_await sending;
     }
 
     HttpClient& inner_;
-    std::shared_ptr<int> underWay_ = std::make_shared<int>(0);
+    std::shared_ptr<std::size_t> open_ = std::make_shared<std::size_t>(0);
 };
 
 struct ServerCoachTest : CoachTest {
@@ -121,7 +121,7 @@ struct ServerCoachTest : CoachTest {
     }
     /// Until every request has had its answer or been given up, and the table has settled.
     void LetRepliesArrive() {
-        WaitUntil([&] { return http.UnderWay() == 0; });
+        WaitUntil([&] { return http.OpenCount() == 0; });
         app.Settle();
     }
 
@@ -221,10 +221,10 @@ TEST_F(ServerCoachTest, ALateAnswerOrSuggestionIsDropped) {
     app.Stop();
     // Stopping cancels the request's wait, which ends on the main thread's queue before any answer is written.
     MainThread::RunPosted();
-    EXPECT_EQ(http.UnderWay(), 0) << "the request outlives the app";
+    EXPECT_EQ(http.OpenCount(), 0u) << "the request outlives the app";
     backend.Release();
     // A request that had been kept would have its answer now, and whatever that touches would show below.
-    WaitUntil([&] { return http.UnderWay() == 0; });
+    WaitUntil([&] { return http.OpenCount() == 0; });
     PassTime(0.1);
     EXPECT_FALSE(late.Contains("[CoachAnalysis]") || late.Contains("Coach analysis unavailable")) << late.Text();
     EXPECT_TRUE(screen.Root()->Children().empty());
